@@ -1,0 +1,15 @@
+#include "packer/asset.h"
+
+namespace Packer {
+
+Conversion::Conversion(std::string_view method, std::string recipe, std::vector<Ptr> inputs, Function function)
+    : m_Recipe(std::move(recipe)), m_Inputs(std::move(inputs)), m_Function(std::move(function)) {
+    Hasher hasher;
+    hasher.Add(method);
+    hasher.Add(m_Recipe);
+    for (const Ptr& input : m_Inputs)
+        hasher.Add(input->Key().ToText());
+    m_Key = hasher.Result();
+}
+
+} // namespace Packer
