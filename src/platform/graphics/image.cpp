@@ -1,0 +1,69 @@
+#include "platform/graphics/image.h"
+
+#include <spng.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+constexpr std::size_t kMaxChunkBytes = 16 << 20;
+
+Context OpenPng(std::string_view bytes) {
+    Context context(spng_ctx_new(0), spng_ctx_free);
+    spng_set_image_limits(context.get(), Image::kMaxSide, Image::kMaxSide);
+    spng_set_chunk_limits(context.get(), kMaxChunkBytes, kMaxChunkBytes);
+    spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
+    return context;
+}
+
+std::optional<ImageSize> ReadSize(const Context& context) {
+    spng_ihdr header{};
+    if (spng_get_ihdr(context.get(), &header) != 0)
+        return std::nullopt;
+    return ImageSize{static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
+} // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : m_Size{width, height}, m_Pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<ImageSize> Image::MeasurePng(std::string_view bytes) {
+    return ReadSize(OpenPng(bytes));
+}
+
+std::optional<Image> Image::DecodePng(std::string_view bytes) {
+    const Context context = OpenPng(bytes);
+    const std::optional<ImageSize> size = ReadSize(context);
+    if (!size)
+        return std::nullopt;
+
+    Image image(size->width, size->height);
+    if (spng_decode_image(context.get(), image.m_Pixels.data(), image.m_Pixels.size() * sizeof(Pixel), SPNG_FMT_RGBA8,
+                          SPNG_DECODE_TRNS) != 0)
+        return std::nullopt;
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    const Context context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_ihdr header{.width = static_cast<std::uint32_t>(Width()),
+                     .height = static_cast<std::uint32_t>(Height()),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, 2);
+    if (spng_set_ihdr(context.get(), &header) != 0 ||
+        spng_encode_image(context.get(), m_Pixels.data(), m_Pixels.size() * sizeof(Pixel), SPNG_FMT_PNG,
+                          SPNG_ENCODE_FINALIZE) != 0)
+        return {};
+
+    std::size_t size = 0;
+    int error = 0;
+    const std::unique_ptr<void, decltype(&std::free)> bytes(spng_get_png_buffer(context.get(), &size, &error),
+                                                            std::free);
+    return bytes ? std::string(static_cast<const char*>(bytes.get()), size) : std::string();
+}

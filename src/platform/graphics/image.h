@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+struct ImageSize {
+    int width = 0, height = 0;
+
+    bool operator==(const ImageSize&) const = default;
+};
+
+/// Pixels in memory: 8-bit RGBA with straight alpha, top row first.
+class Image {
+public:
+    /// The longest side that is decoded. Some pictures come from outside, and a few bytes can claim any size.
+    static constexpr int kMaxSide = 4096;
+
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    /// Empty for anything but a whole PNG file within the size limit.
+    [[nodiscard]] static std::optional<Image> DecodePng(std::string_view bytes);
+    /// Reads the header only.
+    [[nodiscard]] static std::optional<ImageSize> MeasurePng(std::string_view bytes);
+    /// Empty for an image without pixels.
+    [[nodiscard]] std::string EncodePng() const;
+
+    int Width() const { return m_Size.width; }
+    int Height() const { return m_Size.height; }
+    ImageSize Size() const { return m_Size; }
+    bool IsEmpty() const { return m_Pixels.empty(); }
+
+    Pixel& At(int x, int y) { return m_Pixels[IndexOf(x, y)]; }
+    const Pixel& At(int x, int y) const { return m_Pixels[IndexOf(x, y)]; }
+    std::vector<Pixel>& Pixels() { return m_Pixels; }
+    const std::vector<Pixel>& Pixels() const { return m_Pixels; }
+
+private:
+    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * m_Size.width + x; }
+
+    ImageSize m_Size;
+    std::vector<Pixel> m_Pixels;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/image.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+/// Hands draw lists to the graphics driver. A texture belongs to the first renderer that draws it.
+class Renderer {
+public:
+    /// Null, with the reason in `error`, when the driver will not draw into the window.
+    [[nodiscard]] static std::unique_ptr<Renderer> Create(SDL_Window* window, std::string& error);
+
+    /// The window's size in real pixels.
+    [[nodiscard]] ImageSize OutputSize() const;
+    /// Draws the list into the window, with dark bars around its stage, and shows it.
+    void Present(const DrawList& list);
+    /// Draws the same into memory.
+    [[nodiscard]] Image Capture(const DrawList& list, ImageSize size);
+
+private:
+    explicit Renderer(SDL_Renderer* driver);
+
+    void Draw(const DrawList& list);
+    void Draw(const DrawList::Batch& batch);
+    SDL_Texture* Upload(Texture& texture);
+
+    std::shared_ptr<SDL_Renderer> m_Driver;
+    std::vector<int> m_QuadIndices;
+};

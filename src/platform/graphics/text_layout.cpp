@@ -1,0 +1,227 @@
+#include "platform/graphics/text_layout.h"
+
+#include "base/per_run.h"
+#include "base/utf8.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kSmallestSize = 6;
+/// How far the baseline lies below the middle of its line, in font sizes.
+constexpr float kBaselineDrop = 0.37f;
+constexpr char32_t kWordJoiner = 0x2060;
+
+PerRun<std::string> s_Language;
+
+using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+PangoContext* SharedContext() {
+    static PangoContext* const context = [] {
+        PangoContext* const created = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* const options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(created, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(created, FALSE);
+        return created;
+    }();
+    return context;
+}
+
+FontFace* FaceOf(PangoFont* font) {
+    static auto& faces = *new std::map<PangoFont*, FontFace*>;
+    const auto [entry, isNew] = faces.try_emplace(font);
+    if (isNew)
+        entry->second = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(g_object_ref(font)));
+    return entry->second;
+}
+
+/// An East Asian language takes its own font first, for that font's punctuation.
+std::string FamilyList(FontFamily family) {
+    const std::string base = family == FontFamily::Serif ? "Noto Serif" : "Noto Sans";
+    constexpr std::pair<std::string_view, const char*> kRegions[]{
+        {"ko", "KR"}, {"ja", "JP"}, {"zh-CN", "SC"}, {"zh-TW", "TC"}};
+    for (const auto& [language, region] : kRegions) {
+        if (TextLanguage() == language)
+            return base + " CJK " + region + "," + base;
+    }
+    return base + "," + base + " CJK JP";
+}
+
+/// The text as it is shaped, with the way back from each of its bytes to a character.
+struct ShapingText {
+    std::string bytes;
+    std::vector<std::size_t> characterAt;
+
+    explicit ShapingText(std::span<const StyledCharacter> text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (i > 0 && IsInsideKoreanWord(text[i - 1].code, text[i].code))
+                Append(kWordJoiner, i - 1);
+            Append(text[i].code == 0 ? U' ' : text[i].code, i);
+        }
+    }
+
+private:
+    /// The Unicode rules would break a line between any two syllables.
+    static bool IsInsideKoreanWord(char32_t before, char32_t after) {
+        const auto isHangul = [](char32_t code) { return g_unichar_get_script(code) == G_UNICODE_SCRIPT_HANGUL; };
+        return (isHangul(before) || isHangul(after)) && !g_unichar_isspace(before) && !g_unichar_isspace(after);
+    }
+
+    void Append(char32_t code, std::size_t character) {
+        bytes += Utf8::Encode({&code, 1});
+        characterAt.resize(bytes.size(), character);
+    }
+};
+
+/// Adds an attribute over each stretch of characters that have `flag`.
+void AddSpans(PangoAttrList* list, const ShapingText& shaping, std::span<const StyledCharacter> text,
+              bool CharacterStyle::*flag, PangoAttribute* (*make)()) {
+    PangoAttribute* open = nullptr;
+    for (guint byte = 0; byte < shaping.bytes.size(); ++byte) {
+        const bool isSet = text[shaping.characterAt[byte]].style.*flag;
+        if (isSet && !open) {
+            open = make();
+            open->start_index = byte;
+            pango_attr_list_insert(list, open);
+        } else if (!isSet && open) {
+            std::exchange(open, nullptr)->end_index = byte;
+        }
+    }
+}
+
+Layout Shape(const ShapingText& shaping, std::span<const StyledCharacter> text, const TextFormat& format) {
+    Layout layout(pango_layout_new(SharedContext()), g_object_unref);
+    pango_layout_set_text(layout.get(), shaping.bytes.data(), static_cast<int>(shaping.bytes.size()));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+
+    PangoFontDescription* const font = pango_font_description_new();
+    pango_font_description_set_family(font, FamilyList(format.family).c_str());
+    pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, TextLayout::kFaceSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+
+    PangoAttrList* const attributes = pango_attr_list_new();
+    const char* const language = TextLanguage().empty() ? "en" : TextLanguage().c_str();
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language)));
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+    // Letters are typed in one at a time, so none may be joined to the next.
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    AddSpans(attributes, shaping, text, &CharacterStyle::bold, [] { return pango_attr_weight_new(PANGO_WEIGHT_BOLD); });
+    AddSpans(attributes, shaping, text, &CharacterStyle::italic,
+             [] { return pango_attr_style_new(PANGO_STYLE_ITALIC); });
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    return layout;
+}
+
+bool StartsInsideWord(const PangoLayoutLine& line, const ShapingText& shaping) {
+    const glong offset = g_utf8_strlen(shaping.bytes.data(), line.start_index);
+    return !line.is_paragraph_start && !pango_layout_get_log_attrs_readonly(line.layout, nullptr)[offset].is_line_break;
+}
+
+} // namespace
+
+void SetTextLanguage(std::string tag) {
+    *s_Language = std::move(tag);
+}
+
+const std::string& TextLanguage() {
+    return *s_Language;
+}
+
+TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& format, float width, int maxLines)
+    : m_FontSize(std::max(format.size, 1)) {
+    const auto size = static_cast<float>(m_FontSize);
+    const float pitch = size * format.lineSpacing;
+    if (text.empty()) {
+        m_Size.y = pitch;
+        return;
+    }
+
+    const ShapingText shaping(text);
+    const Layout layout = Shape(shaping, text, format);
+    const float unit = size / (kFaceSize * PANGO_SCALE);
+    if (width > 0)
+        pango_layout_set_width(layout.get(), static_cast<int>(std::ceil(width / unit)));
+    if (maxLines > 0) {
+        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+        pango_layout_set_height(layout.get(), -maxLines);
+    }
+
+    const auto addRun = [&](const PangoGlyphItem& run, Vec2& pen) {
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+            const auto& [id, geometry, attributes] = run.glyphs->glyphs[i];
+            const std::size_t byte = run.item->offset + run.glyphs->log_clusters[i];
+            const std::size_t character = shaping.characterAt[std::min(byte, shaping.bytes.size() - 1)];
+            const float advance = static_cast<float>(geometry.width) * unit;
+            if (id != PANGO_GLYPH_EMPTY && (id & PANGO_GLYPH_UNKNOWN_FLAG) == 0) {
+                m_Glyphs.push_back({FaceOf(run.item->analysis.font), id,
+                                    pen + Vec2(geometry.x_offset, geometry.y_offset) * unit, advance, character,
+                                    text[character].style});
+            }
+            pen.x += advance;
+        }
+    };
+
+    for (GSList* lines = pango_layout_get_lines_readonly(layout.get()); lines; lines = lines->next) {
+        const auto& line = *static_cast<PangoLayoutLine*>(lines->data);
+        const std::size_t firstGlyph = m_Glyphs.size();
+        Vec2 pen{0, m_Size.y + pitch / 2 + size * kBaselineDrop};
+        for (GSList* runs = line.runs; runs; runs = runs->next)
+            addRun(*static_cast<PangoGlyphItem*>(runs->data), pen);
+
+        const float shift = pen.x * static_cast<float>(format.align) / 2;
+        for (Glyph& glyph : std::span(m_Glyphs).subspan(firstGlyph))
+            glyph.position.x -= shift;
+        m_Size = {std::max(m_Size.x, pen.x), m_Size.y + pitch};
+        m_SplitsWord = m_SplitsWord || StartsInsideWord(line, shaping);
+        ++m_LineCount;
+    }
+    m_HasMissingGlyphs = pango_layout_get_unknown_glyphs_count(layout.get()) > 0;
+}
+
+int TextLayout::LinesThatFit(const TextFormat& format, float height) {
+    const auto size = static_cast<float>(format.size);
+    return 1 + static_cast<int>(std::max(height - size, 0.f) / (size * format.lineSpacing));
+}
+
+TextLayout TextLayout::ShrunkToFit(std::span<const StyledCharacter> text, TextFormat format, Vec2 box) {
+    const int wanted = format.size;
+    // Smaller letters read better than a split word, down to half the size.
+    const auto fits = [&](const TextLayout& layout) {
+        return static_cast<float>(format.size) <= box.y && layout.m_LineCount <= LinesThatFit(format, box.y) &&
+               (!layout.m_SplitsWord || format.size * 2 <= wanted);
+    };
+    TextLayout best(text, format, box.x);
+    if (fits(best))
+        return best;
+
+    for (int low = kSmallestSize, high = wanted - 1; low <= high;) {
+        format.size = (low + high) / 2;
+        TextLayout tried(text, format, box.x);
+        const bool isFitting = fits(tried);
+        if (isFitting || format.size == kSmallestSize)
+            best = std::move(tried);
+        if (isFitting)
+            low = format.size + 1;
+        else
+            high = format.size - 1;
+    }
+    return best;
+}
+
+float TextLayout::CaretX(std::size_t character) const {
+    const auto next = std::ranges::find_if(m_Glyphs, [&](const Glyph& glyph) { return glyph.character >= character; });
+    if (next != m_Glyphs.end())
+        return next->position.x;
+    return m_Glyphs.empty() ? 0 : m_Glyphs.back().position.x + m_Glyphs.back().advance;
+}

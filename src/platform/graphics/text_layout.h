@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/vectors.h"
+#include "platform/graphics/markup.h"
+
+#include <span>
+
+struct _cairo_scaled_font;
+/// One face of a font. Faces last as long as the program.
+using FontFace = _cairo_scaled_font;
+
+enum class FontFamily { Sans, Serif };
+enum class TextAlign { Left, Center, Right };
+
+/// Chooses the regional forms of Chinese characters and punctuation for all text: "ko", "ja", "zh-CN", "zh-TW", "en"...
+void SetTextLanguage(std::string tag);
+[[nodiscard]] const std::string& TextLanguage();
+
+struct TextFormat {
+    FontFamily family = FontFamily::Sans;
+    int size = 28;
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    float lineSpacing = 1.35f; ///< From one line to the next, in font sizes. It is the same in every script.
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+/// Shaped and wrapped text in design pixels, y down from its top, x from the edge or centre that it is aligned to.
+/// It is the same at every window size.
+class TextLayout {
+public:
+    /// Every face is loaded at this one size and scaled, so that a new size costs no font search.
+    static constexpr float kFaceSize = 64;
+
+    struct Glyph {
+        FontFace* face;
+        unsigned id;
+        Vec2 position; ///< Of the pen, on the baseline.
+        float advance;
+        std::size_t character; ///< The index of the character that it shows.
+        CharacterStyle style;
+    };
+
+    TextLayout() = default;
+    /// Wraps at `width` and ends with an ellipsis at `maxLines`; 0 is no limit.
+    TextLayout(std::span<const StyledCharacter> text, const TextFormat& format, float width = 0, int maxLines = 0);
+
+    /// The text at the largest size, up to the format's, at which it stays inside `box`.
+    [[nodiscard]] static TextLayout ShrunkToFit(std::span<const StyledCharacter> text, TextFormat format, Vec2 box);
+    /// How many lines a box of this height holds; at least one.
+    [[nodiscard]] static int LinesThatFit(const TextFormat& format, float height);
+
+    const std::vector<Glyph>& Glyphs() const { return m_Glyphs; }
+    Vec2 Size() const { return m_Size; }
+    int FontSize() const { return m_FontSize; }
+    int LineCount() const { return m_LineCount; }
+    bool HasMissingGlyphs() const { return m_HasMissingGlyphs; }
+    /// The x at which a character starts; past the last, where the text ends.
+    [[nodiscard]] float CaretX(std::size_t character) const;
+
+private:
+    std::vector<Glyph> m_Glyphs;
+    Vec2 m_Size;
+    int m_FontSize = 0;
+    int m_LineCount = 0;
+    bool m_SplitsWord = false;
+    bool m_HasMissingGlyphs = false;
+};
