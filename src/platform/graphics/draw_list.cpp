@@ -56,7 +56,7 @@ void DrawList::Add(Texture* texture, const Affine& toPixels, const Rect& place, 
     const std::array corners{toPixels.Apply(Vec2{place.min.x, place.max.y}), toPixels.Apply(place.max),
                              toPixels.Apply(Vec2{place.max.x, place.min.y}), toPixels.Apply(place.min)};
     Rect bounds{corners[0], corners[0]};
-    for (const Vec2 corner : corners)
+    for (const Vec2& corner : corners)
         Include(bounds, corner);
     if (color.a <= 0 || bounds.IsEmpty() || !Overlap(bounds, m_State.clip))
         return;
