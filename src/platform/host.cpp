@@ -3,7 +3,8 @@
 #include "base/per_run.h"
 
 Host::Host(const HostOptions& options)
-    : m_Random(options.seed), m_Screen(options.screenSize), m_Resources(options.resourceFolders) {}
+    : m_Random(options.seed), m_Screen(options.screenSize), m_Resources(options.resourceFolders),
+      m_DataFolder(options.dataFolder) {}
 
 Host::~Host() {
     m_Scene.Clear();

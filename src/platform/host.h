@@ -2,6 +2,9 @@
 
 #include "base/main_queue.h"
 #include "platform/io/assets.h"
+#include "platform/io/bundle_cache.h"
+#include "platform/io/data_folder.h"
+#include "platform/io/preferences.h"
 #include "platform/scene/input.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
@@ -16,7 +19,7 @@ struct HostOptions {
 };
 
 /// One run of a game: owns the scene and every service that code reaches through `Current()`.
-/// The window drives it in real time, the test harness on a virtual clock.
+/// The window drives it in real time, the test harness on a virtual clock. Each makes its `Device` first.
 class Host {
 public:
     explicit Host(const HostOptions& options);
@@ -31,5 +34,9 @@ private:
     Screen m_Screen;
     Input m_Input;
     Resources m_Resources;
+    DataFolder m_DataFolder;
+    Preferences m_Preferences{m_DataFolder.PreferencesFile()};
+    HttpClient m_HttpClient;
+    BundleCache m_BundleCache{m_DataFolder.BundleCache()};
     Scene m_Scene;
 };

@@ -30,6 +30,13 @@ public:
     /// Those not cancelled, by id.
     std::map<int, Scheduled> notifications;
 
+    void PassTime(double seconds) {
+        m_Milliseconds += seconds * 1000;
+        const auto whole = static_cast<std::int64_t>(m_Milliseconds);
+        m_Milliseconds -= static_cast<double>(whole);
+        now += whole;
+    }
+
     std::int64_t Now() const override { return now; }
     std::int64_t UtcOffset(std::int64_t) const override { return utcOffset; }
     std::string Model() const override { return "Test Phone"; }
@@ -66,4 +73,7 @@ private:
         openedLinks.push_back(url);
         return true;
     }
+
+    /// Passed, but too few to count yet.
+    double m_Milliseconds = 0;
 };

@@ -4,3 +4,16 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& path
     auto file = BundleFile::Open(path);
     return file ? std::make_shared<AssetBundle>(std::move(file)) : nullptr;
 }
+
+bool AssetBundle::Contains(const std::string& path) const {
+    return m_File && m_File->Contains(path);
+}
+
+std::optional<std::string> AssetBundle::Read(const std::string& path) const {
+    return m_File ? m_File->Read(path) : std::nullopt;
+}
+
+void AssetBundle::Unload() {
+    ForgetLoaded();
+    m_File.reset();
+}

@@ -23,6 +23,7 @@ Harness::Harness(const HarnessOptions& options)
 void Harness::Frame(float deltaTime) {
     if (!MainQueue::Current().WaitForWork(kLongestBackgroundWork))
         Log::Error("Background work did not end");
+    m_Device.PassTime(deltaTime);
     m_Host.Frame(deltaTime);
 }
 

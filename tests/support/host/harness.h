@@ -2,6 +2,7 @@
 
 #include "platform/host.h"
 #include "support/basics/temp_folder.h"
+#include "support/scripted_device.h"
 
 #include <functional>
 
@@ -38,10 +39,13 @@ public:
     Node* Build(std::string_view xml, Node* parent = nullptr);
 
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return m_DataFolder; }
+    /// Its clock moves with the frames.
+    [[nodiscard]] ScriptedDevice& Phone() { return m_Device; }
 
 private:
     TempFolder m_Folder;
     std::filesystem::path m_DataFolder;
+    ScriptedDevice m_Device;
     Host m_Host;
     int m_BuiltCount = 0;
 };
