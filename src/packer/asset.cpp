@@ -2,7 +2,7 @@
 
 namespace Packer {
 
-Conversion::Conversion(std::string_view method, std::string recipe, std::vector<Ptr> inputs, Function function)
+Conversion::Conversion(std::string_view method, std::string recipe, Function function, std::vector<Ptr> inputs)
     : m_Recipe(std::move(recipe)), m_Inputs(std::move(inputs)), m_Function(std::move(function)) {
     Hasher hasher;
     hasher.Add(method);

@@ -18,7 +18,7 @@ public:
 
     /// The result may depend on nothing but the recipe, the results of the inputs and the `method`: a name for what
     /// `function` does, whose number is raised with every change that should redo the work.
-    Conversion(std::string_view method, std::string recipe, std::vector<Ptr> inputs, Function function);
+    Conversion(std::string_view method, std::string recipe, Function function, std::vector<Ptr> inputs = {});
 
     [[nodiscard]] Hash128 Key() const { return m_Key; }
     [[nodiscard]] const std::vector<Ptr>& Inputs() const { return m_Inputs; }

@@ -1,6 +1,8 @@
 #include "packer/source_tree.h"
 
 #include "packer/convert/atlas.h"
+#include "packer/convert/sound.h"
+#include "packer/convert/video.h"
 #include "packer/io.h"
 #include "packer/languages.h"
 #include "packer/parallel.h"
@@ -116,6 +118,9 @@ private:
         AddRows(stem, std::move(joined));
     }
 
+    void ReadMusic(const std::string& stem) { AddConverted(stem + ".ogg", MakeMusic(MustRead(m_Source))); }
+    void ReadEffect(const std::string& stem) { AddConverted(stem + ".wav", MakeEffect(MustRead(m_Source))); }
+    void ReadVideo(const std::string& stem) { AddConverted(stem + ".mp4", MakeVideo(m_Source)); }
     void ReadSkeleton(const std::string& stem) { AddText(stem + ".asset", MustParseJson(MustRead(m_Source)).dump()); }
     void ReadJsonFile(const std::string& stem) { AddRows(stem, MustParseJson(MustRead(m_Source))); }
 
@@ -127,9 +132,15 @@ private:
 
     /// The first suffix that fits decides; any other file is copied.
     static constexpr std::pair<std::string_view, void (SourceReader::*)(const std::string& stem)> kKinds[] = {
-        {".svg", &SourceReader::ReadSvg},       {".atlas", &SourceReader::ReadAtlas},
-        {".table", &SourceReader::ReadTable},   {".skeleton.json", &SourceReader::ReadSkeleton},
-        {".json", &SourceReader::ReadJsonFile}, {".xml", &SourceReader::ReadXml},
+        {".svg", &SourceReader::ReadSvg},
+        {".atlas", &SourceReader::ReadAtlas},
+        {".table", &SourceReader::ReadTable},
+        {".abc", &SourceReader::ReadMusic},
+        {".sfx", &SourceReader::ReadEffect},
+        {".video.json", &SourceReader::ReadVideo},
+        {".skeleton.json", &SourceReader::ReadSkeleton},
+        {".json", &SourceReader::ReadJsonFile},
+        {".xml", &SourceReader::ReadXml},
     };
 
     fs::path m_Folder;

@@ -86,7 +86,7 @@ Atlas MakeAtlas(const std::string& textureName, const std::vector<Picture>& pict
         pngs.push_back(picture.png);
     const auto compose = [layout](const std::string&, const auto& inputs) { return Compose(layout, inputs); };
     return {Json{{"texture", textureName}, {"sprites", sprites}}.dump(),
-            std::make_shared<Conversion>("atlas 1", sprites.dump(), std::move(pngs), compose)};
+            std::make_shared<Conversion>("atlas 1", sprites.dump(), compose, std::move(pngs))};
 }
 
 } // namespace Packer

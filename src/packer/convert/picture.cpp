@@ -152,7 +152,7 @@ Picture ToPicture(pugi::xml_node root, const std::string& defaultName) {
     const std::string_view id = root.attribute("id").value();
     if (root.find_node([&](pugi::xml_node node) { return node.attribute("id").value() == id; }))
         root.remove_attribute("id");
-    picture.png = std::make_shared<Conversion>("picture 1", ToText(root), std::vector<Conversion::Ptr>{}, Draw);
+    picture.png = std::make_shared<Conversion>("picture 1", ToText(root), Draw);
     return picture;
 }
 
