@@ -3,6 +3,7 @@
 #include "packer/fault.h"
 
 #include <cmath>
+#include <set>
 
 namespace Packer {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kSetTempo = 0x51;
 constexpr int kEndOfTrack = 0x2f;
 constexpr int kProgramChange = 0xc0;
 constexpr int kPitchBend = 0xe0;
-constexpr int kBytesBeforeDivision = 12;
+constexpr int kBytesBeforeTrackCount = 10;
 constexpr int kTrackHeaderBytes = 8;
 constexpr double kMicrosecond = 1e-6;
 /// A track runs a few ticks past its last bar line, which lies on a whole sixteenth.
@@ -56,20 +57,11 @@ private:
     std::string_view m_Rest;
 };
 
-} // namespace
-
-double MidiSeconds(std::string_view midi) {
-    Reader reader(midi);
-    reader.Skip(kBytesBeforeDivision);
-    const double ticksPerBeat = reader.Number(2);
+/// Answers the track's length in ticks, and notes the tempi on the way, in microseconds a beat.
+int ReadTrack(Reader& reader, std::set<int>& tempi) {
     reader.Skip(kTrackHeaderBytes);
-
-    // The first track spans the tune and holds its tempi.
-    double beats = 0, seconds = 0, secondsPerBeat = 0.5;
-    for (;;) {
-        const double step = reader.VariableNumber() / ticksPerBeat;
-        beats += step;
-        seconds += step * secondsPerBeat;
+    for (int ticks = 0;;) {
+        ticks += reader.VariableNumber();
         if (const int status = reader.Byte(); status != kMetaEvent) {
             reader.Skip(status >= kProgramChange && status < kPitchBend ? 1 : 2);
             continue;
@@ -77,12 +69,30 @@ double MidiSeconds(std::string_view midi) {
         const int type = reader.Byte();
         const int length = reader.VariableNumber();
         if (type == kEndOfTrack)
-            return seconds - std::remainder(beats, 1 / kSixteenthsPerBeat) * secondsPerBeat;
+            return ticks;
         if (type == kSetTempo)
-            secondsPerBeat = reader.Number(length) * kMicrosecond;
+            tempi.insert(reader.Number(length));
         else
             reader.Skip(length);
     }
+}
+
+} // namespace
+
+double MidiSeconds(std::string_view midi) {
+    Reader reader(midi);
+    reader.Skip(kBytesBeforeTrackCount);
+    const int trackCount = reader.Number(2);
+    const double ticksPerBeat = reader.Number(2);
+
+    int ticks = 0;
+    std::set<int> tempi;
+    for (int track = 0; track < trackCount; ++track)
+        ticks = std::max(ticks, ReadTrack(reader, tempi));
+    if (tempi.size() != 1)
+        throw Failure("a tune must keep one tempo");
+    const double beats = std::round(ticks / ticksPerBeat * kSixteenthsPerBeat) / kSixteenthsPerBeat;
+    return beats * *tempi.begin() * kMicrosecond;
 }
 
 } // namespace Packer

@@ -96,7 +96,7 @@ std::string PlayEffect(const std::string& recipe, const Words&) {
 } // namespace
 
 Conversion::Ptr MakeMusic(std::string abc) {
-    return std::make_shared<Conversion>("music 1", std::move(abc), PlayTune);
+    return std::make_shared<Conversion>("music 2", std::move(abc), PlayTune);
 }
 
 Conversion::Ptr MakeEffect(std::string recipe) {
