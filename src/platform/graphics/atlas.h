@@ -20,19 +20,20 @@ struct AtlasSprite {
 };
 
 /// Many small pictures on one texture, by name.
-class Atlas {
+class Atlas : public Asset {
 public:
     using Sprites = std::map<std::string, AtlasSprite, std::less<>>;
 
-    Atlas(std::string name, std::shared_ptr<Texture> texture, Sprites sprites);
+    static constexpr std::string_view kExtensions = ".asset";
+    [[nodiscard]] static std::shared_ptr<Atlas> Load(AssetSource& source, const std::string& path);
 
-    const std::string& Name() const { return m_Name; }
+    Atlas(std::shared_ptr<Texture> texture, Sprites sprites);
+
     Texture& GetTexture() const { return *m_Texture; }
     /// Null for a name that the atlas lacks.
     [[nodiscard]] const AtlasSprite* Find(std::string_view name) const;
 
 private:
-    std::string m_Name;
     std::shared_ptr<Texture> m_Texture;
     Sprites m_Sprites;
 };

@@ -21,7 +21,9 @@ bool Premultiply(Image& image) {
 
 } // namespace
 
-Texture::Texture(std::string name, ImageSize size) : m_Name(std::move(name)), m_Size(size) {}
+Texture::Texture(std::string name, ImageSize size) : m_Size(size) {
+    SetName(std::move(name));
+}
 
 Texture::Texture(std::string name, Image image, Access access) : Texture(std::move(name), image.Size()) {
     if (access == Access::Readable)
@@ -36,6 +38,13 @@ std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string bytes) {
     auto texture = std::make_shared<Texture>(std::move(name), *size);
     texture->m_Png = std::move(bytes);
     texture->m_AwaitsDecoding = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& path) {
+    std::shared_ptr<Texture> texture = FromPng(path, source.Read(path).value_or(""));
+    if (!texture)
+        Log::Error("The picture {0} is damaged", path);
     return texture;
 }
 
@@ -66,6 +75,6 @@ void Texture::Decode() {
     m_AwaitsDecoding = false;
     std::optional<Image> image = Image::DecodePng(m_Png);
     if (!image)
-        Log::Error("The picture {0} is damaged", m_Name);
+        Log::Error("The picture {0} is damaged", Name());
     Write(image ? std::move(*image) : Image(Width(), Height()));
 }

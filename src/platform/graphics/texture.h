@@ -2,13 +2,17 @@
 
 #include "base/vectors.h"
 #include "platform/graphics/image.h"
+#include "platform/io/assets.h"
 
 #include <memory>
 
 /// A named picture that can be drawn. It is decoded and sent to the graphics driver when it is first drawn, and keeps
 /// no decoded pixels after that.
-class Texture {
+class Texture : public Asset {
 public:
+    static constexpr std::string_view kExtensions = ".png";
+    [[nodiscard]] static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& path);
+
     /// A readable texture keeps a copy of its pixels.
     enum class Access { DrawOnly, Readable };
 
@@ -20,8 +24,6 @@ public:
     /// Pictures from outside go through `Image::DecodePng`.
     [[nodiscard]] static std::shared_ptr<Texture> FromPng(std::string name, std::string bytes);
 
-    const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
     int Width() const { return m_Size.width; }
     int Height() const { return m_Size.height; }
     Vec2 Size() const { return Vec2(m_Size.width, m_Size.height); }
@@ -49,7 +51,6 @@ private:
 
     void Decode();
 
-    std::string m_Name;
     ImageSize m_Size;
     std::string m_Png;
     std::optional<Image> m_ReadableCopy;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/graphics/renderer.h"
+
+#include <memory>
+#include <optional>
+
+class Host;
+union SDL_Event;
+
+/// The desktop window that stands for the phone, and the loop that runs a host in it in real time. The mouse is the
+/// finger and Escape the back key. It must outlive the host.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// By default 9:16, as large as fits the desktop.
+        std::optional<ImageSize> size;
+    };
+
+    /// Null, with a line for the player in `error`, when there is no display to draw on.
+    [[nodiscard]] static std::unique_ptr<Window> Open(const Options& options, std::string& error);
+    /// Reads "540x960". Empty for anything else, and for a size that no window can have.
+    [[nodiscard]] static std::optional<ImageSize> ParseSize(std::string_view text);
+    ~Window();
+
+    /// The size in real pixels, for `HostOptions::screenSize`.
+    [[nodiscard]] Vec2 ScreenSize() const;
+    /// Returns when the window is closed or the game quits. Draws only when something has changed, and sleeps between
+    /// frames.
+    void Run(Host& host);
+
+private:
+    Window() = default;
+
+    void WaitForEvents(double until);
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    [[nodiscard]] Vec2 ToScreen(int x, int y) const;
+    void FollowGame();
+    void DrawIfChanged();
+
+    SDL_Window* m_Window = nullptr;
+    std::unique_ptr<Renderer> m_Renderer;
+    DrawList m_List;
+    std::optional<std::uint64_t> m_DrawnChange;
+    bool m_IsClosed = false;
+    bool m_HasFocus = true;
+    bool m_IsFrameUrgent = false;
+    bool m_IsComposing = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/graphics/text_mesh.h"
+#include "platform/ui/widget.h"
+
+/// Shows text with markup (see markup.h), in the language given to `SetTextLanguage`. Unless its size follows its
+/// text, it is laid out only when it is drawn or measured.
+class Label : public Widget {
+public:
+    enum class Overflow { Shrink, ResizeHeight, ResizeFree, Ellipsis };
+    enum class VerticalAlign { Top, Center, Bottom };
+
+    static constexpr std::size_t kAllCharacters = std::string::npos;
+
+    [[nodiscard]] const std::string& Text() const { return m_Text; }
+    /// Shows all of it.
+    void SetText(std::string text);
+
+    /// Shows only the first characters, each where it stands in the whole text, so that typing never re-wraps a line.
+    /// Tags do not count: see `CountCharacters`.
+    void SetVisibleCharacters(std::size_t count) { Change(m_VisibleCharacters, count); }
+    /// What a reader sees: no tags, and only the visible characters.
+    [[nodiscard]] std::string ShownText() const;
+
+    [[nodiscard]] int FontSize() const { return m_Format.size; }
+    void SetFontSize(int size);
+    void SetAlign(TextAlign align);
+
+    /// The text as it is drawn, after wrapping and shrinking.
+    [[nodiscard]] const TextLayout& Layout() const;
+    /// Sizes the label to its text at the full font size. `ResizeHeight` keeps its width; the others wrap at
+    /// `maxWidth`.
+    void MakePixelPerfect() override;
+
+    void Configure(Attributes& attributes) override;
+
+protected:
+    void OnCreate() override;
+    void OnResized() override;
+    void Draw(DrawList& list) override;
+    [[nodiscard]] Color Tint() const override { return {}; }
+
+    [[nodiscard]] virtual std::vector<StyledCharacter> Characters() const { return ParseMarkup(m_Text); }
+    /// Where the layout's origin lies in the node's own space.
+    [[nodiscard]] Vec2 LayoutOrigin() const;
+    /// Lays the text out again.
+    void Refresh();
+
+private:
+    /// What is derived from the text.
+    struct Typeset {
+        std::string language;
+        TextLayout layout;
+        TextMesh letters, outline;
+    };
+
+    void ChooseOverflow(Attributes& attributes);
+    [[nodiscard]] TextLayout LayOut() const;
+    [[nodiscard]] TextLayout LayOutFreely() const;
+
+    std::string m_Text;
+    std::size_t m_VisibleCharacters = kAllCharacters;
+    TextFormat m_Format;
+    VerticalAlign m_VerticalAlign = VerticalAlign::Center;
+    Overflow m_Overflow = Overflow::Shrink;
+    float m_MaxWidth = 680;
+    std::optional<Color> m_Outline, m_Shadow;
+    float m_OutlineWidth = 2;
+    Vec2 m_ShadowOffset{0, -2};
+    mutable std::optional<Typeset> m_Typeset;
+};
