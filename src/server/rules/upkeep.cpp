@@ -1,0 +1,60 @@
+#include "server/rules/upkeep.h"
+
+#include "base/utf8.h"
+#include "server/rules/holdings.h"
+
+namespace GameServer {
+
+namespace {
+
+constexpr Time kDay = 24 * 60 * 60 * kSecond;
+constexpr std::size_t kLongestName = 32;
+
+void DeliverCirculars(Call& call) {
+    for (const Mail& circular : call.settings.CIRCULARS) {
+        // The client throws away what its wall clock finds out of date, so both clocks must agree.
+        const bool isDue =
+            IsWithin(circular.STDT, call.now, circular.EDDT) && IsWithin(circular.STDT, call.localNow, circular.EDDT);
+        if (isDue && call.ledger.CIRCULARS.emplace(circular.MAIL_ID, call.now).second)
+            Post(call, circular);
+    }
+}
+
+} // namespace
+
+void Welcome(Call& call) {
+    call.player.CRDT = call.now;
+    call.player.LOBBY_CHAR = call.settings.LOBBY_CHAR;
+    Grant(call, call.settings.STARTING_ITEMS);
+    call.obtained.clear();
+    DrawMission(call);
+}
+
+void BringUpToDate(Call& call) {
+    if (const std::int64_t today = call.localNow / kDay; today > call.ledger.DAY) {
+        call.ledger.DAY = today;
+        call.ledger.PURCHASES_TODAY.clear();
+        call.player.AD.SHOP_AD_COUNT = 0;
+    }
+    if (call.player.AD.SHOP_AD_EDDT <= call.now)
+        call.player.AD.SHOP_AD_EDDT = 0;
+    DeliverCirculars(call);
+}
+
+void DrawMission(Call& call) {
+    std::vector<int> others;
+    for (const MissionRow& row : call.tables.MISSION) {
+        if (row.INDEX != call.player.MISSION.INDEX)
+            others.push_back(row.INDEX);
+    }
+    if (!others.empty())
+        call.player.MISSION.INDEX = others[call.Draw(std::ssize(others))];
+}
+
+void SetName(Call& call, std::string_view name) {
+    const bool isPrintable = std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+    Require(isPrintable && !Trim(name).empty() && Utf8::Length(name) <= kLongestName, Error::BadValue);
+    call.player.NAME = name;
+}
+
+} // namespace GameServer

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace GameServer {
+
+struct Session {
+    std::string uid;
+    /// False once the account has signed in again.
+    bool isNewest = false;
+};
+
+/// Three JSON texts.
+struct StoredPlayer {
+    std::string record;
+    std::string ledger;
+    /// The last reply, kept until the client shows that it has seen it.
+    std::string lastReply;
+};
+
+/// The database. Tokens and credentials go in only as digests. One thread at a time; trouble with the file throws.
+class Store {
+public:
+    explicit Store(const std::filesystem::path& folder);
+    ~Store();
+
+    /// All that `work` wrote is on the disk when this returns; nothing is when it throws.
+    void Transact(const std::function<void()>& work);
+
+    [[nodiscard]] std::string CreateAccount();
+    /// With its credentials, sessions and player.
+    void DeleteAccount(const std::string& uid);
+
+    [[nodiscard]] std::optional<std::string> FindAccount(const std::string& provider, const std::string& credential);
+    void AddCredential(const std::string& uid, const std::string& provider, const std::string& credential);
+    /// In the order in which they were added.
+    [[nodiscard]] std::vector<std::string> Providers(const std::string& uid);
+
+    /// Gives the token of a new session, which from now on is the account's newest.
+    [[nodiscard]] std::string OpenSession(const std::string& uid);
+    [[nodiscard]] std::optional<Session> FindSession(const std::string& token);
+
+    [[nodiscard]] std::optional<StoredPlayer> LoadPlayer(const std::string& uid);
+    void SavePlayer(const std::string& uid, const StoredPlayer& player);
+
+    /// What the release tooling has uploaded: JSON texts by name, on named shelves.
+    [[nodiscard]] std::map<std::string, std::string> Uploads(const std::string& shelf);
+    void SaveUpload(const std::string& shelf, const std::string& name, const std::string& text);
+
+private:
+    std::unique_ptr<SQLite::Database> m_Database;
+};
+
+} // namespace GameServer

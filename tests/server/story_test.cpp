@@ -1,0 +1,110 @@
+#include "server_fixture.h"
+
+using StoryRules = ServerTest;
+
+TEST_F(StoryRules, EpisodesComeInOrderAndOnTheirConditions) {
+    Refused(Error::UnknownIndex, "story", 12, Index(999));
+    Refused(Error::OutOfOrder, "story", 12, Index(101));
+    Refused(Error::OutOfOrder, "story", 11, Index(120));
+    Refused(Error::OutOfOrder, "story", 9, R"("NEXT_SCENE_NUMBER":30)");
+    Refused(Error::OutOfOrder, "story", 11, Index(130));
+    Refused(Error::ConditionNotMet, "story", 12, Index(140));
+
+    Play({100, 101});
+    Buy(401);
+    Refused(Error::ConditionNotMet, "story", 12, Index(103));
+    Accepted("user", 4, R"("CHAR_INDEX":1,"CLOTHES_INDEX":401)");
+    EXPECT_EQ(Play({103})["STORY"]["CRITICAL"]["103"], true);
+
+    Refused(Error::OutOfOrder, "story", 11, Index(106));
+    EXPECT_EQ(Accepted("story", 12, Index(106))["STORY"]["PURCHASE_STORY"]["106"]["INDEX"], 106);
+    Play({106});
+    EXPECT_EQ(player.Held(211), 0) << "the second start is free";
+    Refused(Error::ConditionNotMet, "story", 12, Index(121));
+    Accepted("story", 12, Index(101));
+    EXPECT_EQ(player.Fetch()["STORY"]["SCENE_NUMBER"], 30) << "a replay leaves the story where it is";
+}
+
+TEST_F(StoryRules, AnEndingBeginsANewRoundAndPaysOnce) {
+    Accepted("story", 6, R"("NAME":"Wren")");
+    Play({100, 101});
+    Accepted("story", 2, R"("ITEM_CODE":503,"CHARACTER_INDEX":2)");
+    EXPECT_EQ(Play({104})["STORY"]["CRITICAL"]["104"], false);
+    Accepted("story", 9, R"("NEXT_SCENE_NUMBER":30)");
+
+    Json story = Play({120})["STORY"];
+    EXPECT_EQ(story["ROUND"], 1);
+    EXPECT_EQ(story["SCENE_NUMBER"], 0);
+    EXPECT_EQ(story["CLEAR"]["120"]["ROUND"], 0);
+    for (const char* emptied : {"CRITICAL", "FAVOR", "GIFT"})
+        EXPECT_TRUE(story.at(emptied).is_null()) << emptied;
+
+    Accepted("story", 11, Index(120));
+    EXPECT_EQ(player.Held(200), 150);
+    EXPECT_FALSE(Play({100})["OBTAIN_ITEM"].contains("800")) << "the gallery picture is held already";
+    story = Accepted("story", 7)["STORY"];
+    EXPECT_EQ(story["ROUND"], 2);
+    EXPECT_TRUE(story.at("CRITICAL").is_null());
+    EXPECT_EQ(player.Fetch()["NAME"], "Wren");
+}
+
+TEST_F(StoryRules, AChoiceGivesItemsAtOnceAndFavourAtTheClear) {
+    Json reply = Accepted("story", 4, Index(11));
+    EXPECT_EQ(reply["STORY"], Json::parse(R"({"SELECT_REWARD":{
+        "0":{"ITEM_CODE":2,"QTY":5,"TYPE":1},"1":{"ITEM_CODE":500,"QTY":1,"TYPE":2}}})"));
+    EXPECT_EQ(Accepted("story", 4, Index(11))["STORY"]["SELECT_REWARD"].size(), 1u) << "the item comes once a round";
+    EXPECT_EQ(player.Held(500), 1);
+
+    Refused(Error::ConditionNotMet, "story", 4, Index(12));
+    Refused(Error::ConditionNotMet, "story", 11, Index(100) + R"(,"SELECT":{"11":"1","21":"1"})");
+    EXPECT_EQ(Accepted("story", 3, Index(12))["STORY"]["PURCHASE_SELECT"]["12"]["INDEX"], 12);
+    Accepted("story", 3, Index(12));
+    Buy(600);
+    EXPECT_EQ(player.Held(200), 85);
+
+    reply = Accepted("story", 11, Index(100) + R"(,"SELECT":{"11":"1","12":"1","21":"1","DT":"1"})");
+    EXPECT_EQ(reply["STORY"]["FAVOR"], Json::parse(R"({"2":{"INDEX":2,"QTY":5},"3":{"INDEX":3,"QTY":2}})"));
+    EXPECT_EQ(player.Held(600), 1);
+}
+
+TEST_F(StoryRules, AGiftIsTakenOnceByTheRightCharacterAndOpensEpisodes) {
+    Accepted("story", 4, Index(11));
+    Refused(Error::ConditionNotMet, "story", 2, R"("ITEM_CODE":500,"CHARACTER_INDEX":2)");
+    Play({100, 101});
+    Refused(Error::BadValue, "story", 2, R"("ITEM_CODE":503,"CHARACTER_INDEX":3)");
+    Refused(Error::BadValue, "story", 2, R"("ITEM_CODE":200,"CHARACTER_INDEX":2)");
+    Accepted("story", 2, R"("ITEM_CODE":500,"CHARACTER_INDEX":3)");
+    Refused(Error::NotEnough, "story", 2, R"("ITEM_CODE":500,"CHARACTER_INDEX":2)");
+
+    EXPECT_EQ(Accepted("story", 2, R"("ITEM_CODE":503,"CHARACTER_INDEX":2)")["STORY"]["FAVOR"]["2"]["QTY"], 10);
+    Refused(Error::LimitReached, "story", 2, R"("ITEM_CODE":503,"CHARACTER_INDEX":2)");
+    Accepted("story", 11, Index(130));
+    Play({140});
+    EXPECT_EQ(player.Held(200), 92);
+    EXPECT_EQ(player.Fetch()["STORY"]["SCENE_NUMBER"], 11);
+}
+
+TEST_F(StoryRules, AMainEpisodeLeavesOneRewardToClaim) {
+    Refused(Error::OutOfOrder, "story", 10, R"("AD":0)");
+    EXPECT_EQ(Play({100, 101})["STORY"]["REWARD_SCENE_NUMBER"], 1);
+    Refused(Error::BadValue, "story", 10, R"("AD":5)");
+    EXPECT_EQ(Accepted("story", 10, R"("AD":1)")["STORY"]["REWARD_SCENE_NUMBER"], 0);
+    Accepted("story", 10, R"("AD":1)");
+    EXPECT_EQ(player.Held(200), 140);
+}
+
+TEST_F(StoryRules, AClientThatMissedAReplyCatchesUpWithTheNext) {
+    const std::string seen = Format(R"(,"DT":"{0}")", player.Fetch()["DT"].get<std::int64_t>());
+    const Json lost = Accepted("story", 11, Index(100) + seen);
+    ASSERT_EQ(lost["OBTAIN_ITEM"]["503"], lost["ITEM"]["503"]);
+    EXPECT_EQ(Accepted("story", 11, Index(100) + seen), lost);
+
+    Json other = Accepted("story", 8, R"("X":0)" + seen);
+    EXPECT_EQ(other["STORY"], lost["STORY"]);
+    EXPECT_EQ(other["ITEM"]["503"]["QTY"], 1);
+    EXPECT_EQ(other["ITEM"]["201"]["QTY"], 0);
+    EXPECT_FALSE(other.contains("OBTAIN_ITEM"));
+
+    const std::string upToDate = Format(R"("DT":"{0}")", other["DT"].get<std::int64_t>());
+    EXPECT_FALSE(Accepted("user", 8, upToDate).contains("STORY"));
+}
