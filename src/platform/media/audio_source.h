@@ -3,8 +3,8 @@
 #include "platform/media/audio_output.h"
 #include "platform/scene/component.h"
 
-/// Plays one clip at a time, and any number of one-shots over it. Its position follows the frame clock. It holds its
-/// breath while the game has no focus, and stops when it is switched off.
+/// Plays one clip at a time, and any number of one-shots over it. Its position follows the frame clock. It waits
+/// while the game has no focus, and stops when it is switched off.
 class AudioSource final : public Component {
 public:
     [[nodiscard]] const std::shared_ptr<AudioClip>& Clip() const { return m_Clip; }
@@ -36,9 +36,9 @@ public:
 
 private:
     struct Voice {
-        VoiceId id;
-        double position, length;
-        bool isOneShot;
+        VoiceId id = 0;
+        double position = 0, length = 0;
+        bool isOneShot = false;
         bool isPaused = false;
     };
 
@@ -49,6 +49,7 @@ private:
     [[nodiscard]] const Voice* ClipVoice() const;
     [[nodiscard]] VoiceControls Controls(bool isPaused) const;
     void StartVoice(std::shared_ptr<AudioClip> clip, Voice voice);
+    void StartClipVoice(float position, bool isPaused);
     void StopClipVoice();
     void SetPaused(bool isPaused);
     void AdjustVoices() const;

@@ -2,6 +2,7 @@
 
 #include "platform/media/audio_output.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -24,11 +25,13 @@ private:
     using Order = std::function<void(AudioMixer&)>;
 
     void Post(Order order);
+    std::vector<Order> AwaitOrders(bool untilRefill);
     void Run();
+    void Serve(AudioMixer& mixer);
 
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::vector<Order> m_Orders;
-    bool m_IsClosing = false;
+    std::atomic<bool> m_IsClosing = false;
     std::thread m_Thread;
 };

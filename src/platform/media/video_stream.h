@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/graphics/texture.h"
+#include "platform/media/media_decoder.h"
+#include "platform/media/video_clip.h"
+
+#include <future>
+
+struct SwsContext;
+
+/// Puts a clip's pictures on a texture. Another thread decodes the picture after the one that was last asked for, so
+/// asking in order seldom waits.
+class VideoStream {
+public:
+    explicit VideoStream(std::shared_ptr<const VideoClip> clip);
+    VideoStream(const VideoStream&) = delete;
+    VideoStream& operator=(const VideoStream&) = delete;
+    ~VideoStream();
+
+    /// The texture, with exactly that frame on it. Null when the clip is damaged.
+    [[nodiscard]] Texture* Show(int frame);
+
+private:
+    void Order(int frame);
+    /// On the other thread. Empty for damage.
+    Image Decode(int frame);
+    Image Convert(const AVFrame& picture);
+
+    std::shared_ptr<const VideoClip> m_Clip;
+    Texture m_Texture;
+    int m_ShownFrame = -1;
+    int m_OrderedFrame = -1;
+    std::future<Image> m_Ordered;
+
+    // These belong to the other thread while a picture is on order.
+    std::unique_ptr<MediaDecoder> m_Decoder;
+    SwsContext* m_Converter = nullptr;
+    int m_DecodedCount = 0;
+};
