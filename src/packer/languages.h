@@ -3,16 +3,20 @@
 #include "base/json.h"
 
 #include <array>
+#include <vector>
 
 namespace Packer {
 
-/// The columns of a text row or a story line.
-inline constexpr std::array kLanguages = {
-    "KOREAN",     "ENGLISH", "RUSSIAN",    "SPANISH",           "JAPANESE",           "GERMAN", "FRENCH",
-    "INDONESIAN", "ITALIAN", "PORTUGUESE", "CHINESESIMPLIFIED", "CHINESETRADITIONAL", "MALAY"};
-inline constexpr const char* kSourceLanguage = "ENGLISH";
+/// As they end the names of art that is drawn once for each language.
+inline constexpr std::array kLanguageNames = {
+    "Korean",     "English", "Russian",    "Spanish",           "Japanese",           "German", "French",
+    "Indonesian", "Italian", "Portuguese", "ChineseSimplified", "ChineseTraditional", "Malay"};
+inline constexpr std::string_view kSourceColumn = "ENGLISH";
 
-/// Gives the "SCRIPT" of every row its source-language text in each language that it lacks.
+/// The keys of a text row or a story line: the names in capitals.
+[[nodiscard]] const std::vector<std::string>& LanguageColumns();
+
+/// Gives the "SCRIPT" of every row the text of the source column in each language that it lacks.
 void FillLanguages(Json& rows);
 
 } // namespace Packer

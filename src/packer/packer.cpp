@@ -1,5 +1,6 @@
 #include "packer/packer.h"
 
+#include "packer/check/checks.h"
 #include "packer/publish.h"
 
 namespace Packer {
@@ -29,6 +30,7 @@ void PackInto(Report& report, const Options& options) {
     std::vector<Fault>& unfinished = options.lenient ? report.warnings : report.errors;
     Append(unfinished, content.repeatedRows);
     Append(unfinished, resources.repeatedRows);
+    Append(unfinished, CheckReferences(content, resources));
     if (!report.errors.empty())
         return;
 
