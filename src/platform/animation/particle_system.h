@@ -3,6 +3,8 @@
 #include "platform/graphics/atlas.h"
 #include "platform/ui/widget.h"
 
+#include <limits>
+
 /// Emits small sprites that fly, turn, grow and fade, all in its node's space. It starts anew at each activation,
 /// unless its template says otherwise, and takes nothing from the game's random numbers.
 class ParticleSystem final : public Widget {
@@ -48,7 +50,7 @@ private:
     std::vector<const AtlasSprite*> m_Sprites;
     float m_Rate = 0;
     int m_Burst = 0;
-    float m_Duration = 0;
+    float m_Duration = std::numeric_limits<float>::infinity();
     Vec2 m_Area, m_Velocity, m_Gravity;
     /// Each is a range, from x to y.
     Vec2 m_Life{1}, m_Speed, m_Direction{0, 360}, m_StartSize{32}, m_Angle, m_Spin;

@@ -15,7 +15,7 @@ public:
     [[nodiscard]] std::string_view SkinName() const;
     /// False, with nothing changed, when there is no such skin.
     bool SetSkin(std::string_view name);
-    /// Each slot takes its set-up attachment, until an animation next switches it.
+    /// Each slot takes its set-up attachment, until the next frame's animations switch it.
     void SetSlotsToSetupPose();
 
     /// Takes over the track within the data's default mix. False, with nothing changed, when there is no such
@@ -53,7 +53,8 @@ private:
     void Animate(float deltaTime) override;
     void Draw(DrawList& list) override;
 
-    void AddEntry(std::size_t track, const Entry& entry);
+    void AddEntry(std::size_t track, Entry entry);
+    void Pose();
     void PoseBones();
     void PoseSlots();
     void Attach(const std::vector<std::string_view>& names);

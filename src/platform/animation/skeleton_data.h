@@ -11,6 +11,13 @@ struct BonePose {
     bool operator==(const BonePose&) const = default;
 };
 
+/// With their names in a file.
+inline constexpr std::pair<std::string_view, float BonePose::*> kBonePoseParts[] = {{"x", &BonePose::x},
+                                                                                    {"y", &BonePose::y},
+                                                                                    {"rotation", &BonePose::rotation},
+                                                                                    {"scaleX", &BonePose::scaleX},
+                                                                                    {"scaleY", &BonePose::scaleY}};
+
 /// What a slot shows: a picture, or a bounding box that is not drawn.
 struct Attachment {
     const AtlasSprite* sprite = nullptr;
@@ -23,7 +30,7 @@ struct Skin {
 
     std::string name;
     /// For each slot, its attachments by name.
-    std::vector<std::map<std::string, Attachment, std::less<>>> slots;
+    std::map<std::size_t, std::map<std::string, Attachment, std::less<>>> slots;
 };
 
 /// One animation of a skeleton. Every list of keys has at least one, in order of time.

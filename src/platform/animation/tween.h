@@ -28,7 +28,7 @@ private:
     Vec3 m_From, m_To;
 };
 
-/// Fades the node's panel or, without one, its widget.
+/// Fades the node's panel or widget.
 class TweenAlpha final : public Tween {
 public:
     static TweenAlpha& Begin(Node& node, float seconds, float to, Ease ease = Ease::Linear);

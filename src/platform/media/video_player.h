@@ -6,7 +6,7 @@
 class VideoStream;
 
 /// Shows a video clip over its widget's area. Its time follows the frame clock, and pictures are decoded only while it
-/// is being drawn. Events are raised in a later frame than the call that leads to them. Deactivation stops it.
+/// is being drawn. No event is raised inside the call that leads to it. Deactivation stops it.
 class VideoPlayer final : public Widget {
 public:
     VideoPlayer();

@@ -68,14 +68,7 @@ public:
             return node.Get<T>();
     }
 
-private:
-    friend class TemplateBuilder;
-
-    const std::string* Take(std::string_view name);
-    std::vector<std::string_view> TakeWords(std::string_view name);
-    void FailOnValue(std::string_view name, std::string_view text);
-    void FailOnLeftovers();
-
+    /// For values inside a longer text. Each answers whether the text will do.
     static bool Parse(std::string_view text, bool& value);
     static bool Parse(std::string_view text, int& value);
     static bool Parse(std::string_view text, float& value);
@@ -85,6 +78,15 @@ private:
     /// z may be left out, and then stays.
     static bool Parse(std::string_view text, Vec3& value);
     static bool Parse(std::string_view text, Color& value);
+
+private:
+    friend class TemplateBuilder;
+
+    const std::string* Take(std::string_view name);
+    std::vector<std::string_view> TakeWords(std::string_view name);
+    void FailOnValue(std::string_view name, std::string_view text);
+    void FailOnLeftovers();
+
     bool Parse(std::string_view text, Handler& value);
     bool Parse(std::string_view text, Action& value);
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "platform/scene/attributes.h"
 #include "platform/scene/element.h"
+#include "platform/scene/scene.h"
 
 #include <algorithm>
 
@@ -53,6 +54,14 @@ Node* TemplateBuilder::Build(const Element& root, const std::string& name, Node*
     for (Component* component : builder.m_Built)
         component->Create();
     return node;
+}
+
+bool TemplateBuilder::ReadData(const Element& root, const std::function<void(Attributes&)>& read) {
+    TemplateBuilder builder;
+    Attributes attributes(root, Scene::Current().Root(), builder);
+    read(attributes);
+    attributes.FailOnLeftovers();
+    return !builder.m_Failed;
 }
 
 void TemplateBuilder::Fail(const Element& element, std::string_view problem) {

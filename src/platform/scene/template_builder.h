@@ -9,6 +9,9 @@ class TemplateBuilder {
 public:
     /// Empty, with every problem logged, when the template is faulty.
     [[nodiscard]] static Node* Build(const Element& root, const std::string& name, Node* parent);
+    /// Hands `read` the root of a file that is data and makes no nodes. False, with every problem logged, when it is
+    /// faulty.
+    [[nodiscard]] static bool ReadData(const Element& root, const std::function<void(Attributes&)>& read);
 
     void Fail(const Element& element, std::string_view problem);
     /// The nearest enclosing component's handler of that name. The component being configured is passed over.

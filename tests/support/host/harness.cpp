@@ -24,6 +24,7 @@ void Harness::Frame(float deltaTime) {
     if (!MainQueue::Current().WaitForWork(kLongestBackgroundWork))
         Log::Error("Background work did not end");
     m_Device.PassTime(deltaTime);
+    m_Audio.PassTime(deltaTime);
     m_Host.Frame(deltaTime);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/graphics/image.h"
 #include "platform/host.h"
 #include "support/basics/temp_folder.h"
+#include "support/host/scripted_audio.h"
 #include "support/scripted_device.h"
 
 #include <functional>
@@ -84,11 +85,13 @@ public:
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return m_DataFolder; }
     /// Its clock moves with the frames.
     [[nodiscard]] ScriptedDevice& Phone() { return m_Device; }
+    [[nodiscard]] ScriptedAudio& Speaker() { return m_Audio; }
 
 private:
     TempFolder m_Folder;
     std::filesystem::path m_DataFolder;
     ScriptedDevice m_Device;
+    ScriptedAudio m_Audio;
     Host m_Host;
     int m_BuiltCount = 0;
 };
