@@ -19,6 +19,7 @@ void Host::Frame(float deltaTime) {
     m_Scene.BeginFrame(deltaTime);
     m_MainQueue.Drain();
     m_Input.BeginFrame();
+    m_TouchRouter.Route();
     m_Scene.FinishFrame();
     AssetSource::UnloadUnusedIfRequested();
 }

@@ -9,6 +9,8 @@
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/touch_router.h"
 
 /// What a run is handed from outside. Time and input come in frame by frame.
 struct HostOptions {
@@ -38,5 +40,7 @@ private:
     Preferences m_Preferences{m_DataFolder.PreferencesFile()};
     HttpClient m_HttpClient;
     BundleCache m_BundleCache{m_DataFolder.BundleCache()};
+    Canvas m_Canvas;
+    TouchRouter m_TouchRouter;
     Scene m_Scene;
 };

@@ -6,6 +6,7 @@
 #include <optional>
 
 class Host;
+struct InputEvent;
 union SDL_Event;
 
 /// The desktop window that stands for the phone, and the loop that runs a host in it in real time. The mouse is the
@@ -26,6 +27,8 @@ public:
 
     /// The size in real pixels, for `HostOptions::screenSize`.
     [[nodiscard]] Vec2 ScreenSize() const;
+    void SetIcon(const Image& icon);
+
     /// Returns when the window is closed or the game quits. Draws only when something has changed, and sleeps between
     /// frames.
     void Run(Host& host);
@@ -33,9 +36,12 @@ public:
 private:
     Window() = default;
 
-    void WaitForEvents(double until);
+    /// Waits until that long after the frame began, or less when input has come.
+    void WaitForEvents(double seconds);
     void Handle(const SDL_Event& event);
-    void HandleWindowEvent(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+    [[nodiscard]] std::optional<InputEvent> Translate(const SDL_Event& event);
+    [[nodiscard]] Affine ScreenToWindow() const;
     [[nodiscard]] Vec2 ToScreen(int x, int y) const;
     void FollowGame();
     void DrawIfChanged();
@@ -47,5 +53,7 @@ private:
     bool m_IsClosed = false;
     bool m_HasFocus = true;
     bool m_IsFrameUrgent = false;
-    bool m_IsComposing = false;
+    bool m_IsFingerDown = false;
+    double m_FrameStart = 0;
+    Rect m_TypingBounds;
 };

@@ -40,6 +40,10 @@ void DrawList::Begin(const Rect& stage, float pixelsPerUnit) {
     m_BatchCount = 0;
 }
 
+bool DrawList::Reaches(const Rect& place) const {
+    return Overlap(m_State.transform.Apply(place), m_State.clip);
+}
+
 void DrawList::AddQuad(Texture* texture, const Rect& place, const Rect& source, Color color, Blend blend) {
     Add(texture, m_State.transform, place, source, color, blend);
 }

@@ -44,6 +44,8 @@ public:
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
     const State& CurrentState() const { return m_State; }
     void SetState(const State& state) { m_State = state; }
+    /// Whether anything in `place` could show. Quads are culled anyway; this spares the work of making them.
+    [[nodiscard]] bool Reaches(const Rect& place) const;
 
     /// Shows `source`, in texture pixels from the top left, upright in `place`. Swapping the edges of `place` mirrors
     /// it. Without a texture the quad is plain colour.

@@ -28,6 +28,24 @@ std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, std::string& erro
     return std::unique_ptr<Renderer>(new Renderer(driver));
 }
 
+Renderer* Renderer::Offscreen() {
+    // Never destroyed: the driver's own exit handlers may have run by then.
+    static Renderer* const renderer = [] {
+        constexpr int kSide = 16;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_Window* const window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
+                                       ? SDL_CreateWindow("", 0, 0, kSide, kSide, SDL_WINDOW_OPENGL)
+                                       : nullptr;
+        std::string error = SDL_GetError();
+        std::unique_ptr<Renderer> created = window ? Create(window, error) : nullptr;
+        if (!created)
+            Log::Error("Cannot draw off screen: {0}", error);
+        return created.release();
+    }();
+    return renderer;
+}
+
 Renderer::Renderer(SDL_Renderer* driver) : m_Driver(driver, SDL_DestroyRenderer) {}
 
 ImageSize Renderer::OutputSize() const {

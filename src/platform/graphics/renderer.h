@@ -15,6 +15,9 @@ public:
     /// Null, with the reason in `error`, when the driver will not draw into the window.
     [[nodiscard]] static std::unique_ptr<Renderer> Create(SDL_Window* window, std::string& error);
 
+    /// The program's one renderer without a display, started on first use. Null, with a logged error, when it cannot be.
+    [[nodiscard]] static Renderer* Offscreen();
+
     /// The window's size in real pixels.
     [[nodiscard]] ImageSize OutputSize() const;
     /// Draws the list into the window, with dark bars around its stage, and shows it.

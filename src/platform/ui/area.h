@@ -58,7 +58,7 @@ protected:
     /// Leaves the node where it is, so that the rectangle moves.
     void PlacePivot(Pivot pivot);
     void SetStretch(const Margins& margins) { m_Stretch = margins; }
-    /// Gives the node a box collider that follows `TouchBounds`.
+    /// Makes the node's box collider follow `TouchBounds`, and adds one if there is none.
     void AddFittedCollider();
     void FitCollider() const;
     [[nodiscard]] virtual Rect TouchBounds() const;

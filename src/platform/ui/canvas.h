@@ -64,10 +64,13 @@ private:
     void Collect(const Node& node, Order order, std::size_t group);
     /// Works out every group's tint and clip, in the space that `worldToTarget` leads to.
     void Resolve(const Affine& worldToTarget, const Rect& stage);
+    void ResolveForScreen();
+    [[nodiscard]] bool IsHit(const Entry<Collider>& entry, Vec2 screenPoint) const;
     template <class T>
     std::vector<Shown<T>> OnStage(const std::vector<Entry<T>>& entries);
 
     std::uint64_t m_SortedAt = 0;
+    std::uint64_t m_ResolvedForScreenAt = 0;
     int m_PlaceCount = 0;
     std::vector<Group> m_Groups; ///< Parents first.
     std::vector<Entry<Widget>> m_Widgets;

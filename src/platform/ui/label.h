@@ -36,7 +36,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnResized() override;
+    void OnResized() override { FollowText(); }
     void Draw(DrawList& list) override;
     [[nodiscard]] Color Tint() const override { return {}; }
 
@@ -50,13 +50,16 @@ private:
     /// What is derived from the text.
     struct Typeset {
         std::string language;
+        Vec2 box;
         TextLayout layout;
         TextMesh letters, outline;
     };
 
     void ChooseOverflow(Attributes& attributes);
-    [[nodiscard]] TextLayout LayOut() const;
-    [[nodiscard]] TextLayout LayOutFreely() const;
+    /// What of the label's size the layout depends on.
+    [[nodiscard]] Vec2 LayoutBox() const;
+    [[nodiscard]] TextLayout LayOut(Vec2 box) const;
+    void FollowText();
 
     std::string m_Text;
     std::size_t m_VisibleCharacters = kAllCharacters;

@@ -11,6 +11,7 @@ public:
     [[nodiscard]] std::string SortingLayer() const;
     void SetDepth(int depth);
     void SetSortingLayer(std::string layer);
+    [[nodiscard]] bool HasOwnOrder() const { return m_Depth || m_SortingLayer; }
 
     [[nodiscard]] bool IsClipping() const { return m_IsClipping; }
     void SetClipping(bool isClipping) { Change(m_IsClipping, isClipping); }

@@ -4,7 +4,7 @@
 
 class Node;
 
-/// How the main camera sees the world now. A scene without a camera is seen whole, at the design size.
+/// How the main camera sees the world now. Without a camera, a design pixel is a screen pixel.
 struct View {
     [[nodiscard]] static View Current();
 
