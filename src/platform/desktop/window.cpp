@@ -1,5 +1,6 @@
 #include "platform/desktop/window.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "platform/device/device.h"
 #include "platform/host.h"
@@ -61,7 +62,8 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_ESCAPE)
         return event.repeat ? std::nullopt : std::optional(InputEvent{InputEvent::Kind::Back});
     const InputEvent::Key key = EditingKey(event.keysym);
-    return key == InputEvent::Key::None ? std::nullopt : std::optional(InputEvent{.kind = InputEvent::Kind::Key, .key = key});
+    return key == InputEvent::Key::None ? std::nullopt
+                                        : std::optional(InputEvent{.kind = InputEvent::Kind::Key, .key = key});
 }
 
 } // namespace
@@ -81,8 +83,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
 
     // Made for OpenGL from the start, or the renderer would have to make it a second time.
     const ImageSize size = options.size.value_or(DefaultSize());
-    window->m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                        size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->m_Window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     std::string reason = SDL_GetError();
     if (window->m_Window)
         window->m_Renderer = Renderer::Create(window->m_Window, reason);
@@ -197,8 +200,10 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
             return std::nullopt;
         return InputEvent{Release, ToScreen(event.button.x, event.button.y)};
     case SDL_MOUSEMOTION:
-        return m_IsFingerDown ? std::optional(InputEvent{Move, ToScreen(event.motion.x, event.motion.y)}) : std::nullopt;
-    case SDL_MOUSEWHEEL: return InputEvent{Wheel, ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+        return m_IsFingerDown ? std::optional(InputEvent{Move, ToScreen(event.motion.x, event.motion.y)})
+                              : std::nullopt;
+    case SDL_MOUSEWHEEL:
+        return InputEvent{Wheel, ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
     case SDL_TEXTINPUT: return InputEvent{.kind = Text, .text = event.text.text};
     case SDL_TEXTEDITING: return InputEvent{.kind = Composition, .text = event.edit.text};
     case SDL_KEYDOWN: return KeyEvent(event.key);
@@ -230,7 +235,8 @@ void Window::FollowGame() {
     if (!SDL_IsTextInputActive())
         SDL_StartTextInput();
     // The input method shows its candidates beside this.
-    const Rect bounds = (ScreenToWindow() * View::Current().worldToScreen * field->GetNode().LocalToWorld()).Apply(field->Bounds());
+    const Rect bounds =
+        (ScreenToWindow() * View::Current().worldToScreen * field->GetNode().LocalToWorld()).Apply(field->Bounds());
     if (std::exchange(m_TypingBounds, bounds) != bounds) {
         const SDL_Rect rect{static_cast<int>(bounds.min.x), static_cast<int>(bounds.min.y),
                             static_cast<int>(bounds.Size().x), static_cast<int>(bounds.Size().y)};
