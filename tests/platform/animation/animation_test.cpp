@@ -1,5 +1,6 @@
 #include "platform/animation/animation.h"
 
+#include "base/format.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/register.h"
 #include "platform/ui/sprite.h"
