@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/objects/q_layer.h"
+
+class Grid;
+class Label;
+class ScrollView;
+class UIGiftSlot;
+class UISkeletonCharacterSlot;
+struct CharacterData;
+
+/// A visit to a companion's room: they say a line, and the player may give them a gift.
+class UIRoomInfo final : public Quillmoor::QLayer {
+public:
+    /// `Refresh` lists the gifts anew; `SendGift` has the companion say thanks.
+    enum class kNOTIFY { Refresh, SendGift };
+
+    static void Open(const CharacterData& data);
+
+    void Initialization() override;
+    void UpdateUI(const CharacterData& data);
+    void Notify(Enum value) override;
+    void OnEscapeEvent() override;
+    void DisposeObject() override;
+
+private:
+    void UpdateGifts();
+    void UpdateTalk(bool isAfterGift);
+
+    Ref<Node> m_TransOfCharacter;
+    Ref<ScrollView> m_ScrollView;
+    Ref<Grid> m_Grid;
+    Ref<Node> m_RootOfEmptyLabel;
+    Ref<Label> m_LabelOfTalk;
+    std::vector<Ref<UIGiftSlot>> m_List;
+    const CharacterData* m_Data = nullptr;
+    Ref<UISkeletonCharacterSlot> m_Character;
+
+    BOOST_DESCRIBE_CLASS(UIRoomInfo, (QLayer), (), (),
+                         (m_TransOfCharacter, m_ScrollView, m_Grid, m_RootOfEmptyLabel, m_LabelOfTalk))
+};
