@@ -138,7 +138,8 @@ void AnimationClip::ReadTracks(Attributes& attributes) {
 
 void AnimationClip::ReadEvent(Attributes& attributes) {
     TimedEvent event;
-    if (!attributes.Read("time", event.time) || !attributes.Read("send", event.message))
+    attributes.Read("send", event.message);
+    if (!attributes.Read("time", event.time) || event.message.empty())
         attributes.Fail("an event needs time and send");
     m_Length = std::max(m_Length, event.time);
     m_Events.insert(std::ranges::upper_bound(m_Events, event.time, {}, &TimedEvent::time), event);

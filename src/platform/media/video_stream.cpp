@@ -5,18 +5,14 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-namespace {
-
-/// The converter writes whole blocks of pixels, which may reach past the end of the last row.
-constexpr std::size_t kSparePixels = 64;
-
-} // namespace
+#include <cstring>
 
 VideoStream::VideoStream(std::shared_ptr<const VideoClip> clip)
-    : m_Clip(std::move(clip)), m_Texture(m_Clip->Name(), m_Clip->Size()) {}
+    : m_Clip(std::move(clip)), m_Texture(m_Clip->Name(), m_Clip->Size()), m_Converted(av_frame_alloc()) {}
 
 VideoStream::~VideoStream() {
     m_Ordered = {};
+    av_frame_free(&m_Converted);
     sws_freeContext(m_Converter);
 }
 
@@ -58,12 +54,10 @@ Image VideoStream::Convert(const AVFrame& picture) {
     m_Converter =
         sws_getCachedContext(m_Converter, picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
                              width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_Converter)
+    if (!m_Converter || sws_scale_frame(m_Converter, m_Converted, &picture) < 0)
         return {};
     Image image(width, height);
-    image.Pixels().reserve(image.Pixels().size() + kSparePixels);
-    std::uint8_t* const planes[AV_NUM_DATA_POINTERS] = {&image.Pixels().front().r};
-    const int strides[AV_NUM_DATA_POINTERS] = {width * static_cast<int>(sizeof(Pixel))};
-    sws_scale(m_Converter, picture.data, picture.linesize, 0, picture.height, planes, strides);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&image.At(0, y), m_Converted->data[0] + y * m_Converted->linesize[0], width * sizeof(Pixel));
     return image;
 }

@@ -35,5 +35,7 @@ private:
     // These belong to the other thread while a picture is on order.
     std::unique_ptr<MediaDecoder> m_Decoder;
     SwsContext* m_Converter = nullptr;
+    /// Its rows are padded. Without that the converter leaves out the last few columns.
+    AVFrame* m_Converted;
     int m_DecodedCount = 0;
 };

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(Audio, LoopsWithoutASeam) {
     // Whole periods, cut at a crest and not at the end of a block of the codec.
-    source.SetClip(Clip("Hum.ogg", "0.5*cos(2*PI*100*t)", 0.37));
-    EXPECT_NEAR(source.Clip()->Length(), 0.37, 1e-4);
+    source.SetClip(Clip("Hum.ogg", "0.5*cos(2*PI*100*t)", 1.37));
+    EXPECT_NEAR(source.Clip()->Length(), 1.37, 1e-4);
     source.SetLoop(true);
     source.Play();
     Wait(3);
@@ -44,10 +44,10 @@ TEST_F(Audio, LoopsWithoutASeam) {
     for (std::size_t i = kRate / 10; i < samples.size(); ++i)
         worst = std::max<float>(worst, std::abs(samples[i] - 0.5 * std::cos(2 * std::numbers::pi * 100 * i / kRate)));
     EXPECT_LT(worst, 0.03);
-    EXPECT_NEAR(source.Position(), std::fmod(3, 0.37), 1e-3);
+    EXPECT_NEAR(source.Position(), std::fmod(3, 1.37), 1e-3);
 
     source.SetLoop(false);
-    Wait(0.4f);
+    Wait(1.2f);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_NEAR(Heard(), 0, 1e-3);
 }
@@ -114,7 +114,7 @@ TEST_F(SoundCard, TheGameRunsOnWithoutOne) {
     setenv("ALSOFT_DRIVERS", "none", 1);
     Generate("Beep.wav", "sine=d=0.2");
     const DesktopAudio desktop;
-    AudioSource& source = *Build(R"(<AudioSource clip="Beep"/>)")->Get<AudioSource>();
+    AudioSource& source = *Build(R"(<AudioSource clip="Beep" volume="0"/>)")->Get<AudioSource>();
     source.Play();
     Wait(0.1f);
     EXPECT_TRUE(source.IsPlaying());

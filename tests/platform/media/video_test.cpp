@@ -30,7 +30,7 @@ TEST_F(Video, ShowsTheFrameOfItsTimeAndKeepsTheLast) {
     VideoPlayer& player = Player(R"(clip="Film" play="true")");
     EXPECT_DOUBLE_EQ(player.Length(), 1);
     EXPECT_EQ(ShownFrame(), 0);
-    EXPECT_NEAR(Picture().At(360, 740).b, 200, 6);
+    EXPECT_NEAR(Picture().At(556, 740).b, 200, 6) << "the last columns, of a width that is no multiple of eight";
     Wait(0.15f);
     EXPECT_EQ(ShownFrame(), 1);
 
