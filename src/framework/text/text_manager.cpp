@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/text/localization_settings.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/scene/random.h"
 
 namespace Quillmoor {
@@ -16,9 +17,21 @@ std::string_view TextOf(const std::shared_ptr<TextAsset>& asset, std::string_vie
     return {};
 }
 
+/// The same Chinese characters are drawn differently from region to region.
+const char* GlyphRegion(std::string_view language) {
+    constexpr std::pair<std::string_view, const char*> kRegions[] = {
+        {"Korean", "ko"}, {"Japanese", "ja"}, {"ChineseSimplified", "zh-CN"}, {"ChineseTraditional", "zh-TW"}};
+    for (const auto& [name, region] : kRegions) {
+        if (name == language)
+            return region;
+    }
+    return "en";
+}
+
 } // namespace
 
 void TextManager::LoadLocalTextFile(std::string_view path, bool isClear) {
+    SetTextLanguage(GlyphRegion(LocalizationSettings::Instance().GetCurrentLanguage()));
     LoadJson(TextOf(ResourceManager::Instance().LoadResource<TextAsset>(path), path), true, isClear);
 }
 

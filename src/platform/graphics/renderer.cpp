@@ -46,7 +46,18 @@ Renderer* Renderer::Offscreen() {
     return renderer;
 }
 
-Renderer::Renderer(SDL_Renderer* driver) : m_Driver(driver, SDL_DestroyRenderer) {}
+Renderer* Renderer::InUse() {
+    return s_Newest ? s_Newest : Offscreen();
+}
+
+Renderer::Renderer(SDL_Renderer* driver) : m_Driver(driver, SDL_DestroyRenderer) {
+    s_Newest = this;
+}
+
+Renderer::~Renderer() {
+    if (s_Newest == this)
+        s_Newest = nullptr;
+}
 
 ImageSize Renderer::OutputSize() const {
     ImageSize size;

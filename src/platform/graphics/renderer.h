@@ -15,8 +15,14 @@ public:
     /// Null, with the reason in `error`, when the driver will not draw into the window.
     [[nodiscard]] static std::unique_ptr<Renderer> Create(SDL_Window* window, std::string& error);
 
-    /// The program's one renderer without a display, started on first use. Null, with a logged error, when it cannot be.
+    /// The program's one renderer without a display, started on first use. Null, with a logged error, when it cannot
+    /// be.
     [[nodiscard]] static Renderer* Offscreen();
+
+    /// The window's renderer while there is a window, and otherwise the one without a display.
+    [[nodiscard]] static Renderer* InUse();
+
+    ~Renderer();
 
     /// The window's size in real pixels.
     [[nodiscard]] ImageSize OutputSize() const;
@@ -32,6 +38,7 @@ private:
     void Draw(const DrawList::Batch& batch);
     SDL_Texture* Upload(Texture& texture);
 
+    static inline Renderer* s_Newest = nullptr;
     std::shared_ptr<SDL_Renderer> m_Driver;
     std::vector<int> m_QuadIndices;
 };

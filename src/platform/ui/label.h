@@ -25,6 +25,8 @@ public:
     [[nodiscard]] int FontSize() const { return m_Format.size; }
     void SetFontSize(int size);
     void SetAlign(TextAlign align);
+    /// Recolours the outline, or else the shadow.
+    void SetEffectColor(Color color) { Change(m_Outline ? m_Outline : m_Shadow, std::optional(color)); }
 
     /// The text as it is drawn, after wrapping and shrinking.
     [[nodiscard]] const TextLayout& Layout() const;

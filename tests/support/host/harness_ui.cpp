@@ -3,7 +3,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "platform/graphics/renderer.h"
+#include "platform/ui/snapshot.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view.h"
 
@@ -158,14 +158,7 @@ void Harness::Send(InputEvent event) {
 }
 
 Image Harness::Picture(std::optional<ImageSize> size) {
-    const Vec2 screen = Screen::Current().size;
-    const ImageSize output = size.value_or(ImageSize{static_cast<int>(screen.x), static_cast<int>(screen.y)});
-    Renderer* const renderer = Renderer::Offscreen();
-    if (!renderer)
-        return Image(output.width, output.height);
-    DrawList list;
-    Canvas::Current().Draw(list, output);
-    return renderer->Capture(list, output);
+    return TakeSnapshot(size);
 }
 
 bool Harness::SavePicture(const std::filesystem::path& file) {
