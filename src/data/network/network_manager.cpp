@@ -1,0 +1,188 @@
+#include "data/network/network_manager.h"
+
+#include "base/log.h"
+#include "base/record.h"
+#include "data/data_manager.h"
+#include "data/network/pending_reply.h"
+#include "data/upward.h"
+#include "framework/layers/game_manager.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/util/time_extension.h"
+#include "framework/util/util_manager.h"
+#include "sdk/sdk.h"
+#include "services/ui_network_progress.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Constants;
+using namespace Quillmoor;
+using DataUpward::ToTitle;
+using LoginType = SettingData::kLOGIN_TYPE;
+
+namespace {
+
+constexpr int kDuplicateAccessText = 999999;
+
+const std::map<std::string, LoginType> kPROVIDER_IDS = {
+    {Credential::kGoogle, LoginType::Google},
+    {Credential::kFacebook, LoginType::Facebook},
+};
+
+LoginType LoginTypeOf(const BackendUser& user) {
+    if (user.IsAnonymous())
+        return LoginType::Guest;
+    for (const std::string& provider : user.providerIds) {
+        if (kPROVIDER_IDS.contains(provider))
+            return kPROVIDER_IDS.at(provider);
+    }
+    return LoginType::None;
+}
+
+} // namespace
+
+std::int64_t NetworkManager::GetCurrentTime() const {
+    return DataManager::Instance().ServerDT() + std::llround(GameManager::Instance().GetTick() * 1000);
+}
+
+std::int64_t NetworkManager::GetLocalCurrentTime() const {
+    return TimeExtension::ParseToLocalEpoch(TimeExtension::ParseToGMTTime(GetCurrentTime()));
+}
+
+BackendFunctions& NetworkManager::FunctionsInstance() const {
+    return *Sdk::Current().functions;
+}
+
+Json NetworkManager::GetDefaultNode(int apiType) const {
+    DataManager& data = DataManager::Instance();
+    Json node = {
+        {"UUID", BackendManager::Instance().GetUUID()},
+        {"LOCAL_DT", std::to_string(GetLocalCurrentTime())},
+        {"API_TYPE", apiType},
+        {"SERVER_VERSION", data.ServerData() ? data.ServerData()->VERSION.SERVER_VERSION : 0},
+    };
+    if (const UserData* player = data.UserData())
+        node["DT"] = std::to_string(player->DT);
+    return node;
+}
+
+void NetworkManager::Request(std::string function, const Json& node, ReplyCallback callback) {
+    StartRoutine(RequestFunction(std::move(function), node.is_null() ? "" : ToJsonText(node), std::move(callback)));
+}
+
+Routine NetworkManager::RequestFunction(std::string function, std::string text, ReplyCallback callback) {
+    // A soft restart disposes the data manager, and with it all that the reply is meant for.
+    const Ref<DataManager> recipient = &DataManager::Instance();
+    const PendingReply pending;
+    GameManager::Instance().Show<UINetworkProgress>();
+    FunctionsInstance().Call(function, std::move(text), pending.Completion());
+    co_await Until([&] { return pending.IsDone(); });
+    if (!recipient)
+        co_return;
+
+    GameManager::Instance().Hide<UINetworkProgress>();
+    const auto parsed = ParseJson(pending.Text());
+    const bool isError = !parsed || !parsed->is_object();
+    if (isError && !pending.Text().empty())
+        Log::Warning("The reply of {0} is no JSON object", function);
+    Json reply = isError ? Json() : std::move(*parsed);
+    RunIfSet(callback, reply, isError);
+}
+
+void NetworkManager::RequestUpdate(const Json& node, std::function<void(Json&, bool, Action)> callback,
+                                   Action endCallback) {
+    Request("onUpdateUserData", node,
+            [callback, endCallback](Json& reply, bool isError) { callback(reply, isError, endCallback); });
+}
+
+void NetworkManager::Send(std::string function, int apiType, const Json& keys, ReplyCallback callback) {
+    Json node = GetDefaultNode(apiType);
+    if (!keys.is_null())
+        node.update(keys);
+    Request(std::move(function), node, std::move(callback));
+}
+
+bool NetworkManager::Accept(const Json& reply, bool isError) {
+    const Json* error = FindMember(reply, "ERROR");
+    if (!error)
+        return !isError;
+
+    const int code = MemberOr<int>(*error, "CODE");
+    Log::Warning("The server refused a request with code {0}", code);
+    if (code == kERROR_DUPLICATE_ACCESS)
+        PopupManager::Instance().ShowPopup(kDuplicateAccessText, true, [] { UtilManager::Instance().KillApp(); });
+    return false;
+}
+
+void NetworkManager::ResUpdateUserData(Json& reply, bool isError, Action callback) {
+    if (!Accept(reply, isError))
+        return;
+    DataManager::Instance().MergeReply(reply);
+    RunOnce(callback);
+}
+
+NetworkManager::ReplyCallback NetworkManager::MergeThen(Action callback) {
+    return [this, callback](Json& reply, bool isError) { ResUpdateUserData(reply, isError, callback); };
+}
+
+NetworkManager::ReplyCallback NetworkManager::CollectThen(RewardCallback callback) {
+    return [this, callback](Json& reply, bool isError) {
+        const RewardQueue gains = DataManager::Instance().ParseToObtainItem(FindMember(reply, "OBTAIN_ITEM"));
+        ResUpdateUserData(reply, isError, [&] { RunIfSet(callback, gains); });
+    };
+}
+
+void NetworkManager::ReqGetServerData(std::function<void(bool)> callback) {
+    GameManager::Instance().ClearTick();
+    Request("onGetServerData", Json(), [callback](Json& reply, bool isError) {
+        const bool isAccepted = Accept(reply, isError);
+        if (isAccepted)
+            DataManager::Instance().SetServerData(reply);
+        RunIfSet(callback, !isAccepted);
+    });
+}
+
+void NetworkManager::ReqSignIn(LoginType type) {
+    m_LoginType = type;
+    BackendManager& backend = BackendManager::Instance();
+    const auto result = DataManager::Instance().Tied([this](BackendManager::kAUTH_STATE state) { ResSignIn(state); });
+    switch (type) {
+    case LoginType::Google: return backend.SignInWithGoogle(result);
+    case LoginType::Facebook: return backend.SignInWithFacebook(result);
+    case LoginType::Apple: return backend.SignInWithApple(result);
+    case LoginType::GameCenter: return backend.SignInWithGameCenter(result);
+    default: return backend.SignInGuest(result);
+    }
+}
+
+void NetworkManager::ResSignIn(BackendManager::kAUTH_STATE state) {
+    if (state != BackendManager::kAUTH_STATE::Success)
+        return GameManager::Instance().Notify<UITitle>(ToTitle::SignInFailure);
+
+    Json keys;
+    if (const std::string& name = DataManager::Instance().PrologueName; !name.empty())
+        keys["NAME"] = name;
+    Send("user", kAPI_TYPE_USER_GET_ALL, keys, [this](Json& reply, bool isError) { ResGetUserData(reply, isError); });
+}
+
+void NetworkManager::ResGetUserData(Json& reply, bool isError) {
+    if (!Accept(reply, isError)) {
+        Log::Warning("실패");
+        return GameManager::Instance().Notify<UITitle>(ToTitle::SignInFailure);
+    }
+    UpdateLoginType();
+    DataManager::Instance().SetUserData(reply, m_LoginType);
+    GameManager::Instance().Notify<UITitle>(ToTitle::SignInSuccess);
+    DataManager::Instance().PrologueName.clear();
+}
+
+void NetworkManager::UpdateLoginType() {
+    const std::optional<BackendUser> user = BackendManager::Instance().GetAuthInstance().CurrentUser();
+    m_LoginType = user ? LoginTypeOf(*user) : LoginType::None;
+}
+
+void NetworkManager::ReqDropAccount(Action callback) {
+    Send("storyCheat", 0, {}, [callback](Json& reply, bool isError) {
+        if (Accept(reply, isError))
+            RunIfSet(callback);
+    });
+}

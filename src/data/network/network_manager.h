@@ -1,0 +1,119 @@
+#pragma once
+
+#include "base/json.h"
+#include "data/constants.h"
+#include "data/records/direction_data.h"
+#include "data/records/setting_data.h"
+#include "data/records/user_data.h"
+#include "framework/objects/singleton.h"
+#include "services/backend_manager.h"
+
+class BackendFunctions;
+
+/// The game's client of the server functions, and the server's clock.
+///
+/// A request shows the busy overlay until its reply has come. Its callback, which may be empty, runs once the reply has
+/// been merged into `DataManager`, and never when the call failed or was refused. A screen wraps its callback in
+/// `Tied`. A reply that comes after a soft restart is dropped.
+class NetworkManager final : public Quillmoor::SingletonSceneObject<NetworkManager> {
+public:
+    /// The reply is JSON null when `isError` is set. The callback may take it apart.
+    using ReplyCallback = std::function<void(Json& reply, bool isError)>;
+    using RewardCallback = std::function<void(RewardQueue gains)>;
+
+    // The clock, in epoch milliseconds.
+
+    [[nodiscard]] std::int64_t GetCurrentTime() const;
+    /// The same instant on the device's wall clock.
+    [[nodiscard]] std::int64_t GetLocalCurrentTime() const;
+
+    // Starting and ending.
+
+    /// The only request that tells its caller of a failure.
+    void ReqGetServerData(std::function<void(bool isError)> callback);
+    /// Signs in and fetches the player record. The title is notified of the outcome.
+    void ReqSignIn(SettingData::kLOGIN_TYPE type);
+    void ResSignIn(Quillmoor::BackendManager::kAUTH_STATE state);
+    /// Takes the kind of sign-in from the signed-in account.
+    void UpdateLoginType();
+    void ReqDropAccount(Action callback);
+
+    // The player.
+
+    void ReqAttendanceV2(int index, bool isAd, RewardCallback callback);
+    void ReqPuzzleReward(Action callback);
+    void ReqExchangePuzzlePiece(Action callback);
+    void ReqEquipCostume(int charIndex, int clothesindex, Action callback);
+    void ReqShareSNS(kSNS snsType, UserShareData::kTYPE shareType, int index, Action callback);
+    void ReqReview(Action callback);
+    void ReqTutorialClear(Action callback);
+    void ReqLobbyCharacterChange(int charIndex, Action callback);
+
+    // The story.
+
+    void ReqStartStory(int index, Action callback);
+    /// `selectIndexs` are the choices taken in the episode.
+    void ReqClearStory(const DirectionData& data, const std::vector<int>& selectIndexs, RewardCallback callback);
+    void ReqSkipStory(const DirectionData& data, Action callback);
+    void ReqResetStory(Action callback);
+    void ReqObtainEpisodeReward(bool isAd, Action callback);
+    void ReqBuySelect(int index, Action callback);
+    /// Calls back with the rewards to show, in order.
+    void ReqRewardSelect(int index, std::function<void(const std::vector<SelectRewardData>&)> callback);
+    void ReqUseHint(Action callback);
+    void ReqSendGift(int itemCode, int characterIndex, Action callback);
+    void ReqInputName(const std::string& name, Action callback);
+
+    // The shop.
+
+    /// `index` is a row of the table SHOP.
+    void ReqPurchase(int index, Action callback);
+    void ReqSellClothes(int itemCode, Action callback);
+    void ReqShopRewardedAd(Action callback);
+    void ReqOfferwall(const std::string& name, int reward);
+
+    // The mission.
+
+    void ReqStartMission(Action callback);
+    /// For a video, or else for gems.
+    void ReqChangeMission(bool isShowAd, Action callback);
+    /// For nothing, when the table has lost the player's mission.
+    void ReqChangeMission(int changeIndex, Action callback);
+    void ReqReductionMission(bool isShowAd, Action callback);
+    void ReqFinishMission(RewardCallback callback);
+
+    // Mail. No `data`, or a `mailId` of 0, means every mail.
+
+    /// Calls back at once for a mail that is open already.
+    void ReqOpenMail(const MailData* data, Action callback);
+    void ReqObtainMail(std::int64_t mailId, const SelectedItems& selectedItems, RewardCallback callback);
+    void ReqDeleteMail(std::int64_t mailId, Action callback);
+    /// Removes the mail that is out of date on the wall clock. Calls back at once when there is none.
+    void ReqClearInvalidMail(Action callback);
+
+    // The transport.
+
+    [[nodiscard]] BackendFunctions& FunctionsInstance() const;
+    /// The keys that every request begins with.
+    [[nodiscard]] Json GetDefaultNode(int apiType) const;
+    /// A `node` that is JSON null is sent as the empty text. There is no time limit, retry or queue.
+    void Request(std::string function, const Json& node, ReplyCallback callback);
+    /// Writes to the player record directly, through "onUpdateUserData".
+    void RequestUpdate(const Json& node, std::function<void(Json& reply, bool isError, Action)> callback,
+                       Action endCallback);
+    /// The common end of a request: merges the reply and calls back, unless it is a failure or a refusal.
+    void ResUpdateUserData(Json& reply, bool isError, Action callback);
+
+private:
+    Routine RequestFunction(std::string function, std::string text, ReplyCallback callback);
+    /// Whether the reply is neither a failure nor a refusal. It tells the player when the account is in use elsewhere.
+    [[nodiscard]] static bool Accept(const Json& reply, bool isError);
+    void ResGetUserData(Json& reply, bool isError);
+
+    /// Sends the default node with `keys`, an object or null, after it.
+    void Send(std::string function, int apiType, const Json& keys, ReplyCallback callback);
+    [[nodiscard]] ReplyCallback MergeThen(Action callback);
+    [[nodiscard]] ReplyCallback CollectThen(RewardCallback callback);
+
+    SettingData::kLOGIN_TYPE m_LoginType = SettingData::kLOGIN_TYPE::None;
+};
