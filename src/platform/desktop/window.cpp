@@ -179,7 +179,7 @@ void Window::HandleWindowEvent(int kind) {
             Input::Current().Queue({InputEvent::Kind::Release, {-1, -1}});
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: m_DrawnChange.reset(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: m_NeedsRepaint = true; break;
     default: return;
     }
     m_IsFrameUrgent = true;
@@ -245,8 +245,7 @@ void Window::FollowGame() {
 }
 
 void Window::DrawIfChanged() {
-    const std::uint64_t change = Scene::Current().ChangeCount();
-    if (std::exchange(m_DrawnChange, change) == change)
+    if (!std::exchange(m_NeedsRepaint, false) && !Canvas::Current().NeedsDrawing())
         return;
     Canvas::Current().Draw(m_List, m_Renderer->OutputSize());
     m_Renderer->Present(m_List);

@@ -49,7 +49,7 @@ private:
     SDL_Window* m_Window = nullptr;
     std::unique_ptr<Renderer> m_Renderer;
     DrawList m_List;
-    std::optional<std::uint64_t> m_DrawnChange;
+    bool m_NeedsRepaint = false;
     bool m_IsClosed = false;
     bool m_HasFocus = true;
     bool m_IsFrameUrgent = false;

@@ -66,10 +66,10 @@ void Canvas::Collect(const Node& node, Order order, std::size_t group) {
         if (auto* const widget = dynamic_cast<Widget*>(component.get())) {
             openGroup(widget, nullptr);
             order.depth = widget->m_Depth.value_or(order.depth);
+            if (widget->m_IsBehindParent)
+                order.place = parentPlace - 1;
             if (widget->IsRunning())
                 m_Widgets.push_back({order, widget, group});
-            if (widget->IsRunning() && widget->m_IsBehindParent)
-                m_Widgets.back().order.place = parentPlace - 1;
         } else if (auto* const collider = dynamic_cast<Collider*>(component.get())) {
             if (collider->IsRunning())
                 m_Colliders.push_back({order, collider, group});
@@ -113,7 +113,12 @@ void Canvas::ResolveForScreen() {
     m_ResolvedForScreenAt = changes;
 }
 
+bool Canvas::NeedsDrawing() const {
+    return m_DrawnAt != Scene::Current().ChangeCount();
+}
+
 void Canvas::Draw(DrawList& list, ImageSize outputSize) {
+    m_DrawnAt = Scene::Current().ChangeCount();
     const View view = View::Current();
     const Affine toOutput = view.ScreenToOutput(Vec2(outputSize.width, outputSize.height));
     list.Begin(Rounded(toOutput.Apply(view.stage)), view.pixelScale * toOutput.x.x);

@@ -18,6 +18,8 @@ class Canvas : public Ambient<Canvas> {
 public:
     /// Fills `list` for a window or picture of that size.
     void Draw(DrawList& list, ImageSize outputSize);
+    /// Whether anything that can be seen has changed since the last `Draw`.
+    [[nodiscard]] bool NeedsDrawing() const;
 
     /// The top collider at a screen point. Panels clip colliders too, and nothing lies beyond the stage.
     [[nodiscard]] Collider* Raycast(Vec2 screenPoint);
@@ -70,6 +72,7 @@ private:
     std::vector<Shown<T>> OnStage(const std::vector<Entry<T>>& entries);
 
     std::uint64_t m_SortedAt = 0;
+    std::uint64_t m_DrawnAt = 0;
     std::uint64_t m_ResolvedForScreenAt = 0;
     int m_PlaceCount = 0;
     std::vector<Group> m_Groups; ///< Parents first.
