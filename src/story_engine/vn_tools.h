@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/resources/resource_manager.h"
+
+namespace Quillmoor {
+
+/// Where the story layers take their art and names from.
+class VNTools {
+public:
+    enum class kRESOURCE_PATH { AseetBundle, ResourcesFolder };
+
+    VNTools() = delete;
+
+    static void Initialization() { SetResourcePath(kRESOURCE_PATH::AseetBundle); }
+    [[nodiscard]] static kRESOURCE_PATH ResourcePath() { return *s_ResourcePath; }
+    static void SetResourcePath(kRESOURCE_PATH source) { *s_ResourcePath = source; }
+
+    /// From that bundle, or from the built-in resources at the same path. What is missing is empty.
+    template <class T>
+    [[nodiscard]] static std::shared_ptr<T> Load(Name bundle, std::string_view path, std::string_view extension) {
+        ResourceManager& resources = ResourceManager::Instance();
+        return ResourcePath() == kRESOURCE_PATH::ResourcesFolder ? resources.LoadResource<T>(path)
+                                                                 : resources.LoadBundle<T>(bundle, path, extension);
+    }
+    /// From the downloaded text table, or from the built-in one.
+    [[nodiscard]] static std::string GetText(int code);
+    /// The story goes on without the art. The log names it once.
+    static void ReportMissing(std::string_view path);
+
+private:
+    static inline PerRun<kRESOURCE_PATH> s_ResourcePath;
+};
+
+} // namespace Quillmoor
