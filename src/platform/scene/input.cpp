@@ -16,6 +16,8 @@ void Input::BeginFrame() {
             m_Back = true;
     }
     m_Queued.erase(m_Queued.begin(), m_Queued.begin() + std::ssize(m_Events));
+    if (m_BackInterceptor && std::exchange(m_Back, false))
+        RunIfSet(m_BackInterceptor);
 }
 
 void Input::DropFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ambient.h"
+#include "base/event.h"
 #include "base/vectors.h"
 
 #include <string>
@@ -30,6 +31,8 @@ public:
     void BeginFrame();
     /// Forgets what happened in this frame. A finger that is down stays down.
     void DropFrame();
+    /// For something foreign that lies over the game: while one is set, it takes the back key in the game's place.
+    void SetBackInterceptor(Action interceptor) { m_BackInterceptor = std::move(interceptor); }
 
     [[nodiscard]] const std::vector<InputEvent>& Events() const { return m_Events; }
     [[nodiscard]] Vec2 PointerPosition() const { return m_Position; }
@@ -40,6 +43,7 @@ public:
 
 private:
     std::vector<InputEvent> m_Queued, m_Events;
+    Action m_BackInterceptor;
     Vec2 m_Position;
     bool m_Held = false, m_Pressed = false, m_Released = false, m_Back = false;
 };
