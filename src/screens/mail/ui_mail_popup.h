@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/objects/q_layer.h"
+
+#include <optional>
+
+class Grid;
+class Label;
+class ScrollView;
+class UIMailRewardSlot;
+struct ItemQtyData;
+struct MailData;
+
+/// One mail, or the merged rewards of several. Its one button obtains them, after the player has picked from each
+/// select item, or deletes a mail that has nothing more to give.
+class UIMailPopup final : public Quillmoor::QLayer {
+public:
+    /// `Cancel` breaks off the picking.
+    enum class kNOTIFY { Cancel };
+
+    /// Marks the mail as opened, then shows it and runs `onOpened`.
+    static void Open(const MailData& mail, Action onOpened = {});
+
+    void Initialization() override;
+    void DisposeObject() override;
+    void Notify(Enum value) override;
+    void OnEscapeEvent() override { Close(); }
+
+    void UpdateUI(const MailData& mail);
+    void UpdateUI(const std::vector<MailData>& mails);
+
+private:
+    /// With this many cells the row no longer fits, and starts at the left.
+    static constexpr std::size_t kPIVOT_SORT_COUNT = 5;
+
+    void ShowRewards(const std::vector<ItemQtyData>& rewards, bool areTaken);
+    void OnTouch();
+    void Delete();
+    Routine SelectAndObtain(std::vector<MailData> mails);
+    void ReqObtain();
+    void OnObtained();
+
+    Ref<Label> m_LabelOfTitle, m_LabelOfMessage, m_LabelOfExpire, m_LabelOfButton;
+    Ref<Node> m_RootOfReward;
+    Ref<Grid> m_Grid;
+    Ref<ScrollView> m_ScrollView;
+    std::vector<Ref<UIMailRewardSlot>> m_List;
+    /// Empty in the merged view.
+    std::optional<std::int64_t> m_MailID;
+    RoutineHandle m_SelectRoutine;
+    /// A chooser can cancel while it opens, before the routine has a handle to stop it by.
+    bool m_IsCancelled = false;
+
+    BOOST_DESCRIBE_CLASS(UIMailPopup, (QLayer), (), (),
+                         (m_LabelOfTitle, m_LabelOfMessage, m_LabelOfExpire, m_LabelOfButton, m_RootOfReward, m_Grid,
+                          m_ScrollView, OnTouch))
+};
