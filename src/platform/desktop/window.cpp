@@ -37,12 +37,6 @@ ImageSize DefaultSize() {
     return {step * 9, step * 16};
 }
 
-/// SDL falls back on drivers that show nothing; those are for whoever asks for them by name.
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
-}
-
 InputEvent::Key EditingKey(const SDL_Keysym& key) {
     using enum InputEvent::Key;
     switch (key.sym) {
@@ -71,15 +65,13 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event) {
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL would fall back on a driver that shows nothing. The environment can still name any.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = Format("There is no display to open a window on: {0}", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window);
-    if (!HasDisplay()) {
-        error = "There is no display to open a window on";
-        return nullptr;
-    }
 
     // Made for OpenGL from the start, or the renderer would have to make it a second time.
     const ImageSize size = options.size.value_or(DefaultSize());
