@@ -42,6 +42,7 @@ std::string Bitmap::ToPng() const {
         return 0;
     };
     Check(spng_set_png_stream(context.get(), append, &png));
+    Check(spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP));
     Check(spng_set_ihdr(context.get(), &header));
     Check(spng_encode_image(context.get(), pixels.data(), std::span(pixels).size_bytes(), SPNG_FMT_PNG,
                             SPNG_ENCODE_FINALIZE));

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "packer/convert/bitmap.h"
 #include "packer/fault.h"
 #include "packer/io.h"
 #include "packer/workbench.h"
@@ -135,7 +136,7 @@ std::string Draw(const std::string& svg, const std::vector<std::string>&) {
     const Workbench bench;
     bench.Put("picture.svg", svg);
     bench.Run({"rsvg-convert", "--output", "picture.png", "picture.svg"});
-    return bench.Take("picture.png");
+    return Bitmap::FromPng(bench.Take("picture.png")).ToPng();
 }
 
 Picture ToPicture(pugi::xml_node root, const std::string& defaultName) {
