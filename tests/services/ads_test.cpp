@@ -1,5 +1,7 @@
 #include "services/ads_manager.h"
 
+#include "platform/media/audio_source.h"
+#include "services/rewarded_video.h"
 #include "services_test.h"
 
 namespace {
@@ -33,6 +35,25 @@ TEST_F(Ads, ARewardedVideoEndsInOneOutcome) {
         EXPECT_EQ(Seen(), expected);
     }
     EXPECT_EQ(script.ads.shows[AdKind::Rewarded], 3);
+}
+
+TEST_F(Ads, AScreenIsPaidOnlyForAWatchedVideoAndAFailureShowsAToast) {
+    TextManager::Instance().LoadBundleTextFile(R"([{"INDEX": 7507, "SCRIPT": {"ENGLISH": "No video"}}])");
+    SoundManager::Instance().PlayBGM("INTRO");
+    const AudioSource& music = *Scene::Current().FindWithTag("Music")->Get<AudioSource>();
+    Start();
+    for (const Outcome outcome :
+         {Outcome::Watched, Outcome::ClosedEarly, Outcome::FailsToDisplay, Outcome::FailsToLoad}) {
+        script.ads.outcome = outcome;
+        bool isPaid = false;
+        WatchRewardedVideo(MusicDuringVideo::Pauses, [&] { isPaid = true; });
+        EXPECT_FALSE(music.IsPlaying());
+        Wait(0.5f);
+        EXPECT_TRUE(music.IsPlaying());
+        EXPECT_EQ(isPaid, outcome == Outcome::Watched);
+        EXPECT_EQ(ShowsText("No video"), outcome == Outcome::FailsToDisplay || outcome == Outcome::FailsToLoad);
+        Wait(4);
+    }
 }
 
 TEST_F(Ads, NobodyWaitsWithoutTheSdkAUnitOrTheNeedForAds) {

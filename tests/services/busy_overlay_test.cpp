@@ -11,14 +11,10 @@ namespace {
 
 using namespace Quillmoor;
 
-enum class Tag { UIRoot };
-
 class BusyOverlay : public ServicesTest {
 protected:
     BusyOverlay() {
-        Build(R"(<Camera designSize="720 1280" sortingLayers="Default Overlay"/>)");
-        Build(R"(<Panel tag="UIRoot" depth="2000"><Button name="Below" size="200 100"/></Panel>)");
-        game.Initialization(Tag::UIRoot, 720, 1280, ScreenOrientation::Portrait);
+        Build(R"(<Panel depth="2000"><Button name="Below" size="200 100"/></Panel>)");
         game.Push<UINetworkProgress>("Templates/Common/UINetworkProgress");
     }
 

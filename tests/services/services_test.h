@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/enum_name.h"
-#include "support/host/host_test.h"
+#include "support/framework_test.h"
 #include "support/scripted_sdk.h"
 
 #include <gmock/gmock.h>
@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Scripted services, and a list in which a test collects what happens, in order.
-class ServicesTest : public HostTest {
+class ServicesTest : public FrameworkTest {
 protected:
     void Watch(Event<bool>& onConnect) {
         onConnect.Subscribe(this, [this](bool isBusy) { m_Seen.emplace_back(isBusy ? "busy" : "idle"); });

@@ -26,7 +26,7 @@ struct LoopbackServer::State {
             response.status = 500;
         else if (fault == Fault::NotFound || !std::filesystem::is_regular_file(path))
             response.status = 404;
-        else
+        else if (std::filesystem::file_size(path) > 0)
             Stream(path, fault, response);
     }
 
