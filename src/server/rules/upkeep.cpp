@@ -15,8 +15,13 @@ void DeliverCirculars(Call& call) {
         // The client throws away what its wall clock finds out of date, so both clocks must agree.
         const bool isDue =
             IsWithin(circular.STDT, call.now, circular.EDDT) && IsWithin(circular.STDT, call.localNow, circular.EDDT);
-        if (isDue && call.ledger.CIRCULARS.emplace(circular.MAIL_ID, call.now).second)
-            Post(call, circular);
+        if (!isDue || !call.ledger.CIRCULARS.emplace(circular.MAIL_ID, call.now).second)
+            continue;
+        Mail mail = circular;
+        // To the client a start without an end is never valid.
+        if (mail.EDDT == 0)
+            mail.STDT = 0;
+        Post(call, std::move(mail));
     }
 }
 

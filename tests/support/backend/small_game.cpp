@@ -1,6 +1,8 @@
 #include "support/backend/small_game.h"
 
 #include "base/files.h"
+#include "base/format.h"
+#include "base/hash.h"
 #include "packer/zip_writer.h"
 
 namespace {
@@ -75,6 +77,9 @@ const std::map<std::string, std::string>& SmallGameTables() {
             {"INDEX":2,"REWARD":[{"ITEM_CODE":201,"QTY":3,"PROB":1}]}])"},
         {"ATTENDANCE",
          R"([{"INDEX":1,"REWARD":[{"ITEM_CODE":200,"QTY":30}]}, {"INDEX":2,"REWARD":[{"ITEM_CODE":200,"QTY":10}]}])"},
+        {"TUTORIAL", "[]"},
+        {"CURRENCYSALE", "[]"},
+        {"CUTSCENE", "[]"},
     };
     return tables;
 }
@@ -83,7 +88,13 @@ void WriteSmallGame(const std::filesystem::path& folder) {
     std::vector<Packer::ZipEntry> entries;
     for (const auto& [name, text] : SmallGameTables())
         entries.push_back({"Assets/Scripts/" + name + ".json", text});
-    WriteFile(folder / "AOS/1/scripts", Packer::MakeZip(entries));
+    const std::string scripts = Packer::MakeZip(entries);
+    const std::string manifest = Packer::MakeZip(
+        {{"manifest.json", Format(R"({"bundles":[{"name":"scripts","hash":"{0}"}]})", Hash128::Of(scripts).ToText())}});
+    WriteFile(folder / "AOS/1/scripts", scripts);
+    WriteFile(folder / "AOS/1/AOS", manifest);
+    WriteFile(folder / "AOS/1/BundleData.json",
+              Format(R"({"MANIFEST_NAME":"AOS","HASH":"{0}"})", Hash128::Of(manifest).ToText()));
     WriteFile(folder / "site/server.json", kSite);
 }
 
