@@ -19,8 +19,10 @@ public:
     [[nodiscard]] AndroidActivity* CurrentActivity() const { return m_CurrentActivity.get(); }
 
 private:
+    static constexpr const char* pluginClass = "com.quillmoor.localpushplugin.LocalPush";
+
     std::shared_ptr<AndroidActivity> m_CurrentActivity;
-    std::shared_ptr<LocalPushPlugin> m_PluginObject;
+    std::shared_ptr<LocalPushPlugin> pluginObject;
 };
 
 } // namespace Quillmoor
