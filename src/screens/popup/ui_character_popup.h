@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/objects/q_layer.h"
+
+class Grid;
+class Label;
+class TextureWidget;
+class UICustomButton;
+
+/// A character who asks the player something. Push it, then notify it once with the question to ask.
+class UICharacterPopup final : public Quillmoor::QLayer {
+public:
+    enum class kNOTIFY { Critical, GuestSignIn, Review, Hint };
+
+    void Initialization() override;
+    void Notify(Enum value) override;
+    void OnEscapeEvent() override;
+    void DisposeObject() override;
+
+private:
+    struct Answer;
+
+    void WarnOfCriticalEpisode();
+    void OfferGuestSignIn();
+    void AskForReview();
+    void OfferHint();
+
+    void OpenStorePage();
+    void WatchHintVideo();
+
+    void AddButton(Answer answer);
+    void GridReposition();
+
+    Ref<TextureWidget> m_Texture;
+    Ref<Label> m_Label;
+    Ref<Grid> m_Grid;
+    std::vector<Ref<UICustomButton>> m_List;
+
+    BOOST_DESCRIBE_CLASS(UICharacterPopup, (QLayer), (), (), (m_Texture, m_Label, m_Grid))
+};
