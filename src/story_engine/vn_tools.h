@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/resources/resource_manager.h"
+#include "platform/graphics/texture.h"
 
 namespace Quillmoor {
 
@@ -22,10 +23,10 @@ public:
         return ResourcePath() == kRESOURCE_PATH::ResourcesFolder ? resources.LoadResource<T>(path)
                                                                  : resources.LoadBundle<T>(bundle, path, extension);
     }
+    /// For a picture that ought to be there: the story goes on without it, and the log names it once.
+    [[nodiscard]] static std::shared_ptr<Texture> LoadPicture(Name bundle, std::string_view path);
     /// From the downloaded text table, or from the built-in one.
     [[nodiscard]] static std::string GetText(int code);
-    /// The story goes on without the art. The log names it once.
-    static void ReportMissing(std::string_view path);
 
 private:
     static inline PerRun<kRESOURCE_PATH> s_ResourcePath;

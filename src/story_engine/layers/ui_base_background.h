@@ -40,7 +40,7 @@ private:
     Routine CrossFade(float seconds);
     Routine Turn(Vec3 axis, float seconds);
     Routine HalfTurn(bool wasTurned);
-    Routine LookAround(float seconds);
+    Routine LookBothWays(float seconds);
     void JumpToEnd();
     /// Where the picture stands when the view looks left.
     [[nodiscard]] Vec2 LeftView() const;

@@ -52,7 +52,7 @@ protected:
     [[nodiscard]] virtual std::string GetBundleName(kIMAGE_TYPE type, int code) const;
     [[nodiscard]] virtual std::shared_ptr<Texture> GetResource(kIMAGE_TYPE type, std::string_view path, int code);
 
-    /// Only a subclass that draws its character another way may leave these two unbound. Whatever should fade and zoom
+    /// Only a subclass that draws its character another way may leave the body unbound. Whatever should fade and zoom
     /// with the body belongs under its node.
     OptionalRef<TextureWidget> m_TextureOfBody;
     OptionalRef<Widget> m_WidgetOfFace;
@@ -80,8 +80,8 @@ protected:
     RoutineHandle m_Routine;
 
 private:
-    [[nodiscard]] std::string PathOf(std::string_view fileName) const;
-    void LoadPicture(kIMAGE_TYPE type, TextureWidget& texture, std::string_view fileName, int code);
+    [[nodiscard]] std::shared_ptr<Texture> LoadPicture(kIMAGE_TYPE type, std::string_view prefix, int code);
+    void LoadFrames(kIMAGE_TYPE type, std::string_view prefix, const std::vector<Ref<TextureWidget>>& frames);
     Routine RunEffect(VNCharacterData data);
     void SetOpacity(float alpha);
 

@@ -14,13 +14,15 @@ public:
     void DisposeObject() override;
     /// Declines while a video plays.
     void FinishDirection() override;
-    void CancelDirection() override;
 
     virtual void UpdateUI(const std::vector<VNIllustData>& list, Action endCallback);
     /// Returns every slot to the pool.
     void ReleaseSlots();
 
 protected:
+    /// A video leaves nothing behind.
+    void EndDirection() override;
+
     std::shared_ptr<Template> m_IllustSlotTemplate;
     std::vector<Ref<UIBaseIllustSlot>> m_List;
 

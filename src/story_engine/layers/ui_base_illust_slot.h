@@ -48,10 +48,12 @@ protected:
 
 private:
     void PlayVideo(const std::string& path);
+    void FailVideo(std::string_view problem);
     void ShowPicture(const std::string& path);
     Routine RunEffect(VNIllustData data);
     Routine Shade(float from, float to, float seconds);
     Routine Clip(Vec2 from, Vec2 to, float seconds);
+    void FinishEffect();
     void JumpToEnd();
 
     /// Where the picture stood when its effect began.

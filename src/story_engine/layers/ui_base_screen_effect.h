@@ -43,7 +43,8 @@ private:
     [[nodiscard]] bool PlaceTemplate();
     void DropPicture();
     Routine RunEffect();
-    Routine FlashOut();
+    Routine PlayFlashClip();
+    void EndFlashClip();
     void JumpToEnd();
 
     BOOST_DESCRIBE_CLASS(UIBaseScreenEffect, (UIBaseVNLayer), (),

@@ -19,7 +19,7 @@ public:
     /// Jumps a running direction to its end. A layer may decline, and then keeps its flag.
     virtual void FinishDirection() = 0;
     /// Ends a running direction whatever it is, and drops the continuation: the story has gone elsewhere.
-    virtual void CancelDirection();
+    void CancelDirection();
 
     /// The direction flag. Clearing it raises `OnFinishDirectionEvent`.
     [[nodiscard]] bool EnableDirection() const { return m_IsEnableDirection; }
@@ -41,7 +41,7 @@ protected:
     /// Runs the routine and then `EndDirection`, which may be before this returns.
     void RunDirection(Routine direction);
     /// Stops the routine, clears the flag and runs the continuation.
-    void EndDirection();
+    virtual void EndDirection();
 
     RoutineHandle m_Routine;
     Action m_EndCallback;
