@@ -1,5 +1,6 @@
 #include "story_engine/layers/ui_base_background.h"
 
+#include "base/format.h"
 #include "platform/scene/register.h"
 #include "story_engine/effects/vn_effects.h"
 #include "story_engine/layers/picture.h"
@@ -71,12 +72,8 @@ Routine UIBaseBackground::RunEffect() {
         ShowPicture();
 
     switch (m_Data.EFFECT) {
-    case FadeOut:
-        co_await Fade(picture, 1, 0, d);
-        break;
-    case FadeIn:
-        co_await CrossFade(d);
-        break;
+    case FadeOut: co_await Fade(picture, 1, 0, d); break;
+    case FadeIn: co_await CrossFade(d); break;
     case FadeInOut:
         co_await Fade(picture, 0, 1, d / 2);
         co_await Fade(picture, 1, 0, d / 2);
@@ -90,27 +87,13 @@ Routine UIBaseBackground::RunEffect() {
         co_await VNEffects::Flicker(picture, d);
         picture.SetEnabled(true);
         break;
-    case Tilt:
-        co_await VNEffects::Tilt(d);
-        break;
-    case ZoomIn:
-        co_await Zoom(node, 1, OrDefault(m_Data.VALUE, kZOOM), d);
-        break;
-    case ZoomOut:
-        co_await Zoom(node, OrDefault(m_Data.VALUE, kZOOM), 1, d);
-        break;
-    case ZoomIn3Step:
-        co_await ZoomInSteps(node, d);
-        break;
-    case ZoomOut3Step:
-        co_await ZoomOutSteps(node, d);
-        break;
-    case ExtremeZoomIn:
-        co_await Zoom(node, 1, OrDefault(m_Data.VALUE, kEXTREME_ZOOM_IN), d);
-        break;
-    case HorizontalRotate:
-        co_await Turn(kViewAxis, d);
-        break;
+    case Tilt: co_await VNEffects::Tilt(d); break;
+    case ZoomIn: co_await Zoom(node, 1, OrDefault(m_Data.VALUE, kZOOM), d); break;
+    case ZoomOut: co_await Zoom(node, OrDefault(m_Data.VALUE, kZOOM), 1, d); break;
+    case ZoomIn3Step: co_await ZoomInSteps(node, d); break;
+    case ZoomOut3Step: co_await ZoomOutSteps(node, d); break;
+    case ExtremeZoomIn: co_await Zoom(node, 1, OrDefault(m_Data.VALUE, kEXTREME_ZOOM_IN), d); break;
+    case HorizontalRotate: co_await Turn(kViewAxis, d); break;
     case VerticalRotate:
         if (m_Data.DURATION == 0)
             co_await HalfTurn(wasTurned);
@@ -122,17 +105,10 @@ Routine UIBaseBackground::RunEffect() {
             co_await Seconds(m_Data.DURATION);
         ResetPicture();
         break;
-    case LookLeft:
-        co_await Move(node, Vec2(0), LeftView(), d);
-        break;
-    case LookRight:
-        co_await Move(node, Vec2(0), -LeftView(), d);
-        break;
-    case LookAround:
-        co_await LookBothWays(d);
-        break;
-    case None:
-        break;
+    case LookLeft: co_await Move(node, Vec2(0), LeftView(), d); break;
+    case LookRight: co_await Move(node, Vec2(0), -LeftView(), d); break;
+    case LookAround: co_await LookBothWays(d); break;
+    case None: break;
     }
 }
 
@@ -141,39 +117,23 @@ void UIBaseBackground::JumpToEnd() {
     Node& node = m_Texture->GetNode();
     switch (m_Data.EFFECT) {
     case FadeOut:
-    case FadeInOut:
-        return m_Texture->SetAlpha(0);
-    case FadeIn:
-        ReleasePicture(*m_DummyTexture);
-        return m_Texture->SetAlpha(1);
-    case FadeOutIn:
-        return ShowPicture();
-    case Flicker:
-        return m_Texture->SetEnabled(true);
-    case Tilt:
-        return RestCamera();
-    case ZoomIn:
-        return node.SetScale(OrDefault(m_Data.VALUE, kZOOM));
-    case ZoomIn3Step:
-        return node.SetScale(OrDefault(m_Data.VALUE, kFINISHED_STEP_ZOOM));
-    case ExtremeZoomIn:
-        return node.SetScale(OrDefault(m_Data.VALUE, kEXTREME_ZOOM_IN));
+    case FadeInOut: return m_Texture->SetAlpha(0);
+    case FadeIn: ReleasePicture(*m_DummyTexture); return m_Texture->SetAlpha(1);
+    case FadeOutIn: return ShowPicture();
+    case Flicker: return m_Texture->SetEnabled(true);
+    case Tilt: return RestCamera();
+    case ZoomIn: return node.SetScale(OrDefault(m_Data.VALUE, kZOOM));
+    case ZoomIn3Step: return node.SetScale(OrDefault(m_Data.VALUE, kFINISHED_STEP_ZOOM));
+    case ExtremeZoomIn: return node.SetScale(OrDefault(m_Data.VALUE, kEXTREME_ZOOM_IN));
     case ZoomOut:
-    case ZoomOut3Step:
-        return node.SetScale(1);
+    case ZoomOut3Step: return node.SetScale(1);
     case HorizontalRotate:
-    case VerticalRotate:
-        return node.SetRotation(Vec3(0));
-    case Reset:
-        return ResetPicture();
-    case LookLeft:
-        return node.SetPosition(LeftView());
-    case LookRight:
-        return node.SetPosition(-LeftView());
-    case LookAround:
-        return node.SetPosition(Vec2(0));
-    case None:
-        return;
+    case VerticalRotate: return node.SetRotation(Vec3(0));
+    case Reset: return ResetPicture();
+    case LookLeft: return node.SetPosition(LeftView());
+    case LookRight: return node.SetPosition(-LeftView());
+    case LookAround: return node.SetPosition(Vec2(0));
+    case None: return;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "story_engine/layers/ui_base_character_slot.h"
 
+#include "base/format.h"
 #include "framework/pools/pool_manager.h"
 #include "platform/scene/register.h"
 #include "story_engine/effects/face_composer.h"
@@ -76,7 +77,8 @@ std::string UIBaseCharacterSlot::GetBundleName(kIMAGE_TYPE, int) const {
 std::shared_ptr<Texture> UIBaseCharacterSlot::GetResource(kIMAGE_TYPE type, std::string_view path, int code) {
     // A character may well do without faces and frames.
     const std::string bundle = GetBundleName(type, code);
-    return type == kIMAGE_TYPE::Body ? VNTools::LoadPicture(bundle, path) : VNTools::Load<Texture>(bundle, path, ".png");
+    return type == kIMAGE_TYPE::Body ? VNTools::LoadPicture(bundle, path)
+                                     : VNTools::Load<Texture>(bundle, path, ".png");
 }
 
 std::shared_ptr<Texture> UIBaseCharacterSlot::LoadPicture(kIMAGE_TYPE type, std::string_view prefix, int code) {
@@ -85,7 +87,7 @@ std::shared_ptr<Texture> UIBaseCharacterSlot::LoadPicture(kIMAGE_TYPE type, std:
 
 void UIBaseCharacterSlot::LoadFrames(kIMAGE_TYPE type, std::string_view prefix,
                                      const std::vector<Ref<TextureWidget>>& frames) {
-    for (int number = 1; TextureWidget* frame : frames) {
+    for (int number = 1; TextureWidget * frame : frames) {
         SetPicture(*frame, LoadPicture(type, prefix, number++));
         frame->SetAlpha(1);
     }
@@ -168,8 +170,7 @@ Routine UIBaseCharacterSlot::RunEffect(VNCharacterData data) {
         co_await Zoom(GetNode(), kZOOM_IN_SCALE, 1, d);
         GetNode().SetScale(1);
         break;
-    case None:
-        break;
+    case None: break;
     }
     m_IsProgress = false;
 }
