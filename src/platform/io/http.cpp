@@ -167,8 +167,10 @@ private:
     }
 
     void SetHeaders(const HttpRequest& request) {
-        // Without this, curl holds a large body back for a round trip.
-        m_Headers = curl_slist_append(m_Headers, "Expect:");
+        // Without this, curl holds a large body back for a round trip. But curl 7 would sign the header that it leaves
+        // out, and a store would refuse that signature.
+        if (!request.signing)
+            m_Headers = curl_slist_append(m_Headers, "Expect:");
         for (const auto& [name, value] : request.headers)
             m_Headers = curl_slist_append(m_Headers, (name + ": " + value).c_str());
         Set(CURLOPT_HTTPHEADER, m_Headers);
