@@ -176,6 +176,10 @@ protected:
     void UpdateInference(const VNStoryInferenceData& data);
     void UpdateReward(const VNRewardData& data);
 
+    [[nodiscard]] bool IsTalking() const { return m_State == kSTATE::Talk || m_State == kSTATE::SelectTalk; }
+    /// Finishes what runs, or else advances, or else ends the episode.
+    void OnTap();
+
     /// One bit for each layer, set while its direction flag is.
     [[nodiscard]] std::bitset<kLayerCount> DirectionFlags() const;
 
@@ -225,9 +229,7 @@ private:
 
     void Update(float deltaTime) override;
     void LateUpdate(float deltaTime) override;
-    [[nodiscard]] bool IsTalking() const { return m_State == kSTATE::Talk || m_State == kSTATE::SelectTalk; }
     void FollowPress();
-    void OnTap();
 
     enum class Stage { Background, Debug, Characters, Illustrations, Line, AfterLine };
     void RunStage(Stage stage, const VNRecord& data, bool isSkip);

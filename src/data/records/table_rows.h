@@ -107,6 +107,8 @@ BOOST_DESCRIBE_STRUCT(ShopData, (),
                        DAILY_MAX_PURCHASE, MAX_PURCHASE, IS_LOCALIZATION, REWARD, STDT, EDDT))
 
 struct MouseData {
+    enum class kDIRECTION { Left, Right };
+
     int DIRECTION = 0;
     int X = 0;
     int Y = 0;

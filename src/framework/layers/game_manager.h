@@ -97,10 +97,11 @@ public:
         const QLayer* layer = Find<T>();
         return layer && layer->GetNode().IsActive();
     }
-    template <class T>
-    [[nodiscard]] T* GetObject() const {
+    /// The layer T, or an interface of it.
+    template <class T, class As = T>
+    [[nodiscard]] As* GetObject() const {
         const QLayer* layer = Find<T>();
-        return layer ? layer->GetNode().Get<T>() : nullptr;
+        return layer ? layer->GetNode().Get<As>() : nullptr;
     }
     template <class T>
     bool TryGetObject(T*& object) const {

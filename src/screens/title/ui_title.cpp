@@ -22,7 +22,7 @@
 #include "sdk/ad_sdk.h"
 #include "sdk/sdk.h"
 #include "services/ads_manager.h"
-#include "story/sprite_manager.h"
+#include "story/art/sprite_manager.h"
 #include "story/story_manager.h"
 
 using namespace Quillmoor;
