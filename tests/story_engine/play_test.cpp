@@ -20,7 +20,10 @@ TEST_F(PlayTest, AScriptHoldsOneCharacterAndOneIllustrationToARecord) {
     EXPECT_EQ(first->SCRIPT.Column("Malay"), "Hai");
     EXPECT_EQ(first->SCRIPT.Column("Welsh"), "Hi");
 
-    for (const char* bad : {"", "{}", "[{"}) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_EQ(ReadEpisodeScript(Format(R"([{"X":{0},"INDEX":7}])", deep), "deep").at(0).INDEX, 7);
+
+    for (const char* bad : {"", R"({"A":{"INDEX":1}})", R"([{"INDEX":1},{)"}) {
         EXPECT_TRUE(ReadEpisodeScript(bad, "Scripts/Story/BAD").empty());
         EXPECT_EQ(TakeLogged("Scripts/Story/BAD"), 1);
     }

@@ -3,9 +3,15 @@
 #include "base/log.h"
 #include "base/record.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quillmoor {
 
 namespace {
+
+constexpr int kRowDepth = 1;
+/// That of a field of a part in a list. Whatever lies deeper is not built.
+constexpr int kDeepestField = 4;
 
 /// The file holds one object where the record has a list.
 template <class Part>
@@ -14,21 +20,28 @@ void ReadSinglePart(const Json& row, std::string_view key, std::vector<Part>& li
         list.push_back(FromJson<Part>(*part));
 }
 
+VNStoryData ReadRecord(const Json& row) {
+    auto record = FromJson<VNStoryData>(row);
+    ReadSinglePart(row, "CHARACTER", record.CHARACTER);
+    ReadSinglePart(row, "ILLUST", record.ILLUST);
+    return record;
+}
+
 } // namespace
 
 std::vector<VNStoryData> ReadEpisodeScript(std::string_view json, std::string_view path) {
-    const auto script = ParseJson(json);
-    if (!script || !IsJsonArray(*script)) {
-        Log::Error("The episode script {0} is no JSON array", path);
-        return {};
-    }
+    // Each row is mapped and dropped as soon as it is parsed, so a long script never stands in memory as a tree.
     std::vector<VNStoryData> records;
-    ForEachChild(*script, [&](const std::string&, const Json& row) {
-        VNStoryData& record = records.emplace_back(FromJson<VNStoryData>(row));
-        ReadSinglePart(row, "CHARACTER", record.CHARACTER);
-        ReadSinglePart(row, "ILLUST", record.ILLUST);
-    });
-    return records;
+    const auto keep = [&](int depth, Json::parse_event_t event, const Json& node) {
+        if (depth != kRowDepth || event != Json::parse_event_t::object_end)
+            return depth <= kDeepestField;
+        records.push_back(ReadRecord(node));
+        return false;
+    };
+    if (Json::parse(json, keep, false).is_array())
+        return records;
+    Log::Error("The episode script {0} is no JSON array", path);
+    return {};
 }
 
 VNEpisode::VNEpisode(std::vector<VNStoryData> records) {
