@@ -18,6 +18,7 @@ public:
     void DisposeObject() override;
 
 private:
+    struct Question;
     struct Answer;
 
     void WarnOfCriticalEpisode();
@@ -28,8 +29,8 @@ private:
     void OpenStorePage();
     void WatchHintVideo();
 
-    void AddButton(Answer answer);
-    void GridReposition();
+    void Ask(const Question& question);
+    void AddButton(const Answer& answer, const Action& callback);
 
     Ref<TextureWidget> m_Texture;
     Ref<Label> m_Label;

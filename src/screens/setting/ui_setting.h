@@ -39,7 +39,6 @@ private:
     void UpdateVibrate(bool isOn);
     /// With `isInit` it only draws the switch.
     void UpdatePersonalAd(bool isInit);
-    void ResetStory();
 
     Ref<Slider> m_SliderOfBGMVol, m_SliderOfSFXVol;
     Ref<Node> m_RootOfCheckPush, m_RootOfCheckVibrate;
