@@ -33,11 +33,13 @@ private:
     Ref<ScrollView> m_ScrollView;
     Ref<Grid> m_Grid;
     Ref<Node> m_TransOfCharacter;
+    /// Shows that the chosen character stands in the lobby.
+    Ref<Node> m_RootOfLobbyMark;
     std::vector<Ref<UIClosetCharacterSlot>> m_ListOfClosetCharacterSlot;
     std::vector<Ref<UIClosetSlot>> m_ListOfClothesSlot;
     Ref<UISkeletonCharacterSlot> m_Character;
     kCHARACTER m_CharacterType = kCHARACTER::Player;
 
     BOOST_DESCRIBE_CLASS(UICloset, (QLayer), (OnTouchUpdateLobbyCharacter), (),
-                         (m_ScrollView, m_Grid, m_TransOfCharacter, m_ListOfClosetCharacterSlot))
+                         (m_ScrollView, m_Grid, m_TransOfCharacter, m_RootOfLobbyMark, m_ListOfClosetCharacterSlot))
 };

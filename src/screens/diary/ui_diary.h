@@ -6,6 +6,7 @@ class Grid;
 class Label;
 class ScrollView;
 class Sprite;
+class TextureWidget;
 class UIDiaryCutsceneSlot;
 class UIDiaryMemoryButton;
 class UIDiaryTab;
@@ -44,6 +45,8 @@ private:
     void RevertTab();
     void Refresh();
     void UpdateTab(kSTATE state);
+    /// Redraws what episodes, gifts and rewards may have changed while another layer lay on top.
+    void UpdateProgress();
 
     void UpdateProfile();
     void UpdateIllusts();
@@ -61,13 +64,13 @@ private:
     Ref<Node> m_RootOfPuzzleOnButton, m_RootOfPuzzleOffButton;
     Ref<Node> m_RootOfCutSceneOnButton, m_RootOfCutSceneOffButton;
     Ref<Node> m_RootOfHiddenOnButton, m_RootOfHiddenOffButton;
-    Ref<Label> m_LabelOfTitle;
     Ref<Sprite> m_SpriteOfThumbnail;
     Ref<Label> m_LabelOfName, m_LabelOfAge, m_LabelOfHeight, m_LabelOfLike, m_LabelOfHate, m_LabelOfMemo;
     Ref<Sprite> m_SpriteOfReward;
     Ref<Sprite> m_SpriteOfIllust;
     std::vector<Ref<Sprite>> m_ListOfNightSprite;
     Ref<Node> m_RootOfPuzzleIllust;
+    Ref<TextureWidget> m_TextureOfPuzzle;
     Ref<Grid> m_GridOfPuzzle;
     Ref<Sprite> m_SpriteOfPuzzleRewardButton;
     Ref<Label> m_LabelOfPuzzleRewardButton;
@@ -89,10 +92,10 @@ private:
                          (),
                          (m_GridOfTab, m_RootOfInfo, m_RootOfPuzzle, m_RootOfCutscene, m_RootOfPuzzleOnButton,
                           m_RootOfPuzzleOffButton, m_RootOfCutSceneOnButton, m_RootOfCutSceneOffButton,
-                          m_RootOfHiddenOnButton, m_RootOfHiddenOffButton, m_LabelOfTitle, m_SpriteOfThumbnail,
-                          m_LabelOfName, m_LabelOfAge, m_LabelOfHeight, m_LabelOfLike, m_LabelOfHate, m_LabelOfMemo,
-                          m_SpriteOfReward, m_SpriteOfIllust, m_ListOfNightSprite, m_RootOfPuzzleIllust, m_GridOfPuzzle,
-                          m_SpriteOfPuzzleRewardButton, m_LabelOfPuzzleRewardButton, m_SpriteOfPuzzleDuplicateButton,
-                          m_LabelOfPuzzleDuplicateButton, m_LabelOfDuplicateQty, m_GridOfMemory, m_ScrollViewOfCutscene,
-                          m_GridOfCutscene))
+                          m_RootOfHiddenOnButton, m_RootOfHiddenOffButton, m_SpriteOfThumbnail, m_LabelOfName,
+                          m_LabelOfAge, m_LabelOfHeight, m_LabelOfLike, m_LabelOfHate, m_LabelOfMemo, m_SpriteOfReward,
+                          m_SpriteOfIllust, m_ListOfNightSprite, m_RootOfPuzzleIllust, m_TextureOfPuzzle,
+                          m_GridOfPuzzle, m_SpriteOfPuzzleRewardButton, m_LabelOfPuzzleRewardButton,
+                          m_SpriteOfPuzzleDuplicateButton, m_LabelOfPuzzleDuplicateButton, m_LabelOfDuplicateQty,
+                          m_GridOfMemory, m_ScrollViewOfCutscene, m_GridOfCutscene))
 };
