@@ -29,5 +29,7 @@ int main(int argc, char** argv) {
                .resourceFolders = {ProgramRoot() / "resources"},
                .screenSize = window->ScreenSize(),
                .seed = std::random_device()()});
+    if (const auto icon = Image::DecodePng(Resources::Current().Read("Textures/Icon.png").value_or("")))
+        window->SetIcon(*icon);
     return launch->Play([&] { window->Run(host); });
 }
