@@ -12,6 +12,9 @@ struct MailLocalizationData {
 };
 BOOST_DESCRIBE_STRUCT(MailLocalizationData, (), (LANGUAGE, TITLE, MESSAGE, OPEN_URL))
 
+/// In place of a `MAIL_ID`, in a request.
+inline constexpr std::int64_t kEveryMail = 0;
+
 /// A mail in the player's box. Times are epoch milliseconds, and 0 is "not yet".
 struct MailData {
     /// Any other value is an ordinary mail, which brings its own texts.
@@ -20,6 +23,8 @@ struct MailData {
     /// In the current language, or else in the mail's first. Empty when it has none.
     [[nodiscard]] std::string GetTitle() const;
     [[nodiscard]] std::string GetMessage() const;
+    /// Whether it has rewards that are yet to be taken.
+    [[nodiscard]] bool HoldsRewards() const { return OBTAIN_DT == 0 && !REWARD.empty(); }
 
     kTYPE TYPE{};
     /// It is valid between these, or always when both are 0.

@@ -23,6 +23,7 @@ public:
     void DisposeObject() override;
 
 private:
+    void OnClick() override { OnBtn(); }
     void OnDownloaded(const std::string& error, const std::string& bytes);
     void UpdateTexture(Image image);
 
@@ -31,7 +32,7 @@ private:
     NoticeData m_Data;
     std::weak_ptr<BytesPacket> m_Packet;
 
-    BOOST_DESCRIBE_CLASS(UIBaseNoticeSlot, (QObject), (OnBtn), (), (m_BoxCollider, m_Texture))
+    BOOST_DESCRIBE_CLASS(UIBaseNoticeSlot, (QObject), (), (), (m_BoxCollider, m_Texture))
 };
 
 } // namespace Quillmoor

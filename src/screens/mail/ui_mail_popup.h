@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/mail_data.h"
 #include "framework/objects/q_layer.h"
 
 #include <optional>
@@ -8,8 +9,6 @@ class Grid;
 class Label;
 class ScrollView;
 class UIMailRewardSlot;
-struct ItemQtyData;
-struct MailData;
 
 /// One mail, or the merged rewards of several. Its one button obtains them, after the player has picked from each
 /// select item, or deletes a mail that has nothing more to give.
@@ -38,15 +37,15 @@ private:
     void Delete();
     Routine SelectAndObtain(std::vector<MailData> mails);
     void ReqObtain();
-    void OnObtained();
+    void OnObtained(const RewardQueue& gains);
 
     Ref<Label> m_LabelOfTitle, m_LabelOfMessage, m_LabelOfExpire, m_LabelOfButton;
     Ref<Node> m_RootOfReward;
     Ref<Grid> m_Grid;
     Ref<ScrollView> m_ScrollView;
     std::vector<Ref<UIMailRewardSlot>> m_List;
-    /// Empty in the merged view.
-    std::optional<std::int64_t> m_MailID;
+    /// A copy of the mail shown. Empty in the merged view.
+    std::optional<MailData> m_Data;
     RoutineHandle m_SelectRoutine;
     /// A chooser can cancel while it opens, before the routine has a handle to stop it by.
     bool m_IsCancelled = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/per_run.h"
-#include "data/network/network_manager.h"
 #include "data/records/table_rows.h"
 #include "framework/objects/q_layer.h"
 

@@ -30,6 +30,7 @@ private:
     void OnTouchOfferwall();
     void OnTouchViewChance();
     void ShowTab(ShopData::kTAB tab);
+    void UpdatePosition();
 
     Ref<ScrollView> m_ScrollView;
     Ref<Grid> m_GridOfPackage, m_GridOfItem;

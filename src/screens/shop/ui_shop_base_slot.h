@@ -4,6 +4,7 @@
 
 class Label;
 class Sprite;
+struct ItemQtyData;
 struct ShopData;
 
 /// A pooled product of the shop, and the way it is bought: asked about, paid, and delivered as a mail that opens.
@@ -18,8 +19,12 @@ public:
     void DisposeObject() override { m_Data = nullptr; }
 
 protected:
+    static constexpr int kBuyText = 1025;
+
     /// Takes the row, and shows what all kinds of cell show of it.
     void ShowProduct(const ShopData& data);
+    /// Shows nothing for an amount without an item.
+    static void ShowAmount(Sprite& icon, Label& label, const ItemQtyData& amount);
     /// Whether the product may be announced as removing the ads.
     [[nodiscard]] bool PromisesAdRemoval() const;
     /// Whether it is a reward for following the studio, rather than something sold.
