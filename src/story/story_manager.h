@@ -18,10 +18,10 @@ public:
     void LoadDefaultResources();
     void UpdateVibrate();
 
-    // Entering. Without its row, or when the server refuses, an entry does nothing and does not call back.
+    // Entering. Without its row, or when the server refuses, an entry does nothing and reports no success.
 
     /// The player's next episode. A player without a name is asked for one first.
-    void EnterStory(Action successCallback);
+    void EnterStory(Action successCallback, Action failureCallback = {});
     /// An episode whose start the caller has already cleared with the server.
     void EnterStory(int index, Action successCallback);
     void EnterReplay(int directionIndex, Action successCallback);
@@ -96,7 +96,7 @@ private:
     bool FinishStage(bool& hasReachedLine);
 
     /// Runs `start` once the server has let the episode begin.
-    void RequestStart(const DirectionData& episode, Action start);
+    void RequestStart(const DirectionData& episode, Action start, Action onFailure = {});
     void StartStory();
     void Prepare(Viewing viewing);
     void ShowCard(Action whenOver);

@@ -29,7 +29,7 @@ public:
 
     // Starting and ending.
 
-    /// The only request that tells its caller of a failure.
+    /// It tells its caller of a failure too.
     void ReqGetServerData(std::function<void(bool isError)> callback);
     /// Signs in and fetches the player record. The title is notified of the outcome.
     void ReqSignIn(SettingData::kLOGIN_TYPE type);
@@ -51,7 +51,8 @@ public:
 
     // The story.
 
-    void ReqStartStory(int index, Action callback);
+    /// `onFailure` runs when the call failed or was refused.
+    void ReqStartStory(int index, Action callback, Action onFailure = {});
     /// `selectIndexs` are the choices taken in the episode.
     void ReqClearStory(const DirectionData& data, const std::vector<int>& selectIndexs, RewardCallback callback);
     void ReqSkipStory(const DirectionData& data, Action callback);

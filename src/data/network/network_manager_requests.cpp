@@ -53,8 +53,13 @@ void NetworkManager::ReqLobbyCharacterChange(int charIndex, Action callback) {
     Send("user", kPAI_TYPE_USER_LOBBY_CHARACTER_CHANGE, {{"CHAR_INDEX", charIndex}}, MergeThen(callback));
 }
 
-void NetworkManager::ReqStartStory(int index, Action callback) {
-    Send("story", kAPI_TYPE_STORY_START_V2, {{"INDEX", index}}, MergeThen(callback));
+void NetworkManager::ReqStartStory(int index, Action callback, Action onFailure) {
+    Send("story", kAPI_TYPE_STORY_START_V2, {{"INDEX", index}}, [=, this](Json& reply, bool isError) {
+        if (Accept(reply, isError))
+            ResUpdateUserData(reply, isError, callback);
+        else
+            RunIfSet(onFailure);
+    });
 }
 
 void NetworkManager::ReqClearStory(const DirectionData& data, const std::vector<int>& selectIndexs,

@@ -128,11 +128,14 @@ struct TargetPosData {
 BOOST_DESCRIBE_STRUCT(TargetPosData, (), (X, Y))
 
 struct TutorialData {
-    int TYPE = 0;
+    enum class kTYPE { Lobby = 1, Closet, Room, Gift, Mission, Diary };
+
+    kTYPE TYPE{};
     int STRING_INDEX = 0;
     MouseData MOUSE;
     TalkBoxData TALK_BOX;
     TargetPosData TARGET_POS;
+    /// On a screen taller than the design, both positions move with the nearer of its top and bottom edges.
     bool IS_RATIO = false;
 };
 BOOST_DESCRIBE_STRUCT(TutorialData, (), (TYPE, STRING_INDEX, MOUSE, TALK_BOX, TARGET_POS, IS_RATIO))

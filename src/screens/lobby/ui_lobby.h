@@ -64,9 +64,7 @@ private:
     void UpdateOfferSale();
     void UpdatePackageIcons();
 
-    void Greet();
     void ShowNotices();
-    void ShowClearRewards();
     void CheckReviewPopup();
 
     void EnterStory();
@@ -90,9 +88,10 @@ private:
     /// How far the strip must be dragged for a swipe.
     float m_TargetDragDistance = 0;
     float m_CurrentDragDistance = 0;
+    bool m_HasDragged = false;
     /// The finger moves this many times as far as the strip.
     float m_DistanceRatio = 1;
-    /// The strip's x at the leftmost, and at the rightmost, pane that a swipe can reach.
+    /// The strip's x when the leftmost, and the rightmost, pane is in view.
     int m_LeftLimitX = 0;
     int m_RightLimitX = 0;
     Ref<Sprite> m_SpriteOfOfferSale;

@@ -16,9 +16,12 @@ public:
     void DisposeObject() override;
 
 private:
+    /// The countdown stands still while another pane is in view.
+    void OnEnable() override { ReadTimeLeft(); }
     void Update(float deltaTime) override;
-    void StartCountdown();
-    void UpdateExpire();
+
+    void ReadTimeLeft();
+    void UpdateVisibility();
 
     Ref<Sprite> m_Sprite;
     Ref<Label> m_LabelOfExpire;

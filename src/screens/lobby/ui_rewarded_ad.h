@@ -14,10 +14,12 @@ public:
 
 private:
     void OnCreate() override { UpdateRewardedAd(); }
+    /// The countdown stands still while the button is hidden.
+    void OnEnable() override { UpdateRewardedAd(); }
     void Update(float deltaTime) override;
 
     void UpdateRemainTime();
-    void ShowAvailable(bool isAvailable);
+    [[nodiscard]] bool IsAvailable() const;
     void RequestReward();
 
     Ref<Label> m_LabelOfAds;

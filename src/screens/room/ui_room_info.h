@@ -8,6 +8,7 @@ class ScrollView;
 class UIGiftSlot;
 class UISkeletonCharacterSlot;
 struct CharacterData;
+struct MapScriptData;
 
 /// A visit to a companion's room: they say a line, and the player may give them a gift.
 class UIRoomInfo final : public Quillmoor::QLayer {
@@ -25,7 +26,8 @@ public:
 
 private:
     void UpdateGifts();
-    void UpdateTalk(bool isAfterGift);
+    /// Says one of the lines of that kind, at random.
+    void UpdateTalk(int MapScriptData::*kind);
 
     Ref<Node> m_TransOfCharacter;
     Ref<ScrollView> m_ScrollView;

@@ -12,6 +12,8 @@ struct PayData;
 /// Asks whether to spend the special episode with this companion, choose another, or stay alone and skip it.
 class UISpecialSelector final : public Quillmoor::QLayer {
 public:
+    static void Open(const CharacterData& data);
+
     void UpdateUI(const CharacterData& data);
     void OnEscapeEvent() override;
     void DisposeObject() override;
@@ -23,7 +25,7 @@ public:
 private:
     [[nodiscard]] const DirectionData* Episode() const;
     void AddChoices();
-    void AddChoice(const std::string& text, const PayData& price, void (UISpecialSelector::*handler)());
+    void AddChoice(const std::string& text, const PayData& price, Action onChosen);
 
     Ref<Node> m_TransOfCharacter;
     Ref<Grid> m_Grid;

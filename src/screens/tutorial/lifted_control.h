@@ -2,6 +2,7 @@
 
 #include "platform/scene/node.h"
 
+class BoxCollider;
 class Panel;
 
 /// A control of another screen that stands above the tutorial's dimmer, where it can be seen but not touched.
@@ -14,21 +15,17 @@ public:
     void Lower() const;
 
 private:
-    /// A panel's place in the drawing order before it was raised.
-    struct PanelOrder {
-        Ref<Panel> panel;
-        int depth;
-        std::string layerName;
-    };
-
-    void Raise(Panel& panel);
-    void SetTouchable(bool isTouchable) const;
+    void SwitchOffColliders();
 
     Ref<Node> m_Control;
     Ref<Node> m_ParentTransform;
     std::size_t m_SiblingIndex;
     Vec3 m_Position;
-    std::vector<PanelOrder> m_RaisedPanels;
+    /// A panel that was there already, and its place in the drawing order.
+    Ref<Panel> m_OwnPanel;
+    int m_DepthValue = 0;
+    std::string m_LayerName;
     /// For a control that had none of its own.
     Ref<Panel> m_AddedPanel;
+    std::vector<Ref<BoxCollider>> m_Colliders;
 };

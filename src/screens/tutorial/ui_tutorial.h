@@ -5,7 +5,6 @@
 
 #include <optional>
 
-class BoxCollider;
 class Label;
 struct TutorialData;
 
@@ -23,12 +22,12 @@ public:
 private:
     void ShowNextRow();
     void ShowPane(const TutorialData& row);
+    void OpenRoom();
     [[nodiscard]] Node* FindControl(Vec2 point) const;
     /// Puts back what the last row has lifted or opened.
     void EndRow();
     void Finish();
 
-    Ref<BoxCollider> m_BoxCollider;
     Ref<Node> m_ObjectOfTalkBox;
     Ref<Label> m_LabelOfTalkbox;
     /// The next row to show.
@@ -37,5 +36,5 @@ private:
     bool m_HasOpenedRoom = false;
 
     BOOST_DESCRIBE_CLASS(UITutorial, (QLayer), (OnTouchTutorial, OnTouchSkip), (),
-                         (m_BoxCollider, m_ObjectOfTalkBox, m_LabelOfTalkbox))
+                         (m_ObjectOfTalkBox, m_LabelOfTalkbox))
 };

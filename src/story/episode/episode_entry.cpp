@@ -28,11 +28,11 @@ void ShowOptionBar() {
 
 } // namespace
 
-void StoryManager::EnterStory(Action successCallback) {
+void StoryManager::EnterStory(Action successCallback, Action failureCallback) {
     const DirectionData* episode = GetNextDirectionData();
     if (!episode)
-        return;
-    RequestStart(*episode, [this, successCallback] {
+        return RunIfSet(failureCallback);
+    const auto start = [this, successCallback] {
         SoundManager::Instance().StopBGM();
         if (KnownPlayerName().empty())
             GameManager::Instance().Push<UIInputName>(Constants::kTEMPLATE_UI_POPUP_INPUT_NAME,
@@ -40,7 +40,8 @@ void StoryManager::EnterStory(Action successCallback) {
         else
             StartStory();
         RunIfSet(successCallback);
-    });
+    };
+    RequestStart(*episode, start, std::move(failureCallback));
 }
 
 void StoryManager::EnterStory(int index, Action successCallback) {
@@ -96,9 +97,9 @@ bool StoryManager::EnterGiftStory(const DirectionData* data) {
     return true;
 }
 
-void StoryManager::RequestStart(const DirectionData& episode, Action start) {
+void StoryManager::RequestStart(const DirectionData& episode, Action start, Action onFailure) {
     m_CurrentDirection = episode;
-    NetworkManager::Instance().ReqStartStory(episode.INDEX, Tied(std::move(start)));
+    NetworkManager::Instance().ReqStartStory(episode.INDEX, Tied(std::move(start)), std::move(onFailure));
 }
 
 void StoryManager::StartStory() {

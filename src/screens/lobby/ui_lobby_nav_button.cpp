@@ -1,0 +1,33 @@
+#include "screens/lobby/ui_lobby_nav_button.h"
+
+#include "framework/layers/game_manager.h"
+#include "platform/scene/register.h"
+
+using namespace Quillmoor;
+
+REGISTER_COMPONENT(UILobbyNavButton);
+
+namespace {
+
+UILobbyNav::kNOTIFY MoveTo(UILobbyNav::kSTATE pane) {
+    using enum UILobbyNav::kNOTIFY;
+    switch (pane) {
+    case UILobbyNav::kSTATE::Mission: return ShowMission;
+    case UILobbyNav::kSTATE::Closet: return ShowCloset;
+    case UILobbyNav::kSTATE::Lobby: return ShowLobby;
+    case UILobbyNav::kSTATE::Room: return ShowRoom;
+    case UILobbyNav::kSTATE::Diary: return ShowDiary;
+    }
+    return ResetMove;
+}
+
+} // namespace
+
+void UILobbyNavButton::UpdateButtonEnable(bool isEnable) {
+    m_RootOfEnable->SetActive(isEnable);
+    m_RootOfDisable->SetActive(!isEnable);
+}
+
+void UILobbyNavButton::OnTouch() {
+    GameManager::Instance().Notify<UILobbyNav>(MoveTo(m_State));
+}
