@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "framework/components/build_settings.h"
 #include "framework/util/util_manager.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/panel.h"
@@ -40,6 +41,16 @@ TEST_F(Components, AlphaTweensFollowTheirKind) {
         Wait(seconds);
         EXPECT_NEAR(node->Get<Widget>()->Alpha(), alpha, 0.04) << settings;
     }
+}
+
+TEST_F(Components, TheBuildSettingsAreReadAndNameFoldersThatExist) {
+    const auto& folders = OptimizationSetting::Instance().GetDatas();
+    EXPECT_FALSE(folders.empty());
+    for (const OptimizationData& folder : folders) {
+        EXPECT_NE(folder.TYPE, OptimizationData::kTYPE::None) << folder.DIR;
+        EXPECT_TRUE(std::filesystem::is_directory(PROJECT_FOLDER "/content/" + folder.DIR)) << folder.DIR;
+    }
+    EXPECT_FALSE(PanelDepthTable::Instance().m_List.empty());
 }
 
 TEST_F(Components, AMutedEffectLoadsNothingAndAMissingOneIsLookedForOnce) {

@@ -3,6 +3,8 @@
 #include "framework/text/localization_settings.h"
 #include "framework/util/text_extension.h"
 #include "framework/util/util_manager.h"
+#include "platform/scene/register.h"
+#include "platform/ui/label.h"
 #include "support/framework_test.h"
 
 using namespace Quillmoor;
@@ -13,6 +15,13 @@ struct Memo {
     std::string TEXT = "default";
 };
 BOOST_DESCRIBE_STRUCT(Memo, (), (TEXT))
+
+struct CaptionOwner : QObject {
+    Ref<Label> m_Label;
+
+    BOOST_DESCRIBE_CLASS(CaptionOwner, (QObject), (m_Label), (), ())
+};
+REGISTER_COMPONENT(CaptionOwner);
 
 using TextsAndUtilities = FrameworkTest;
 
@@ -31,6 +40,19 @@ TEST_F(TextsAndUtilities, TheLanguageFollowsTheDeviceUntilOneIsChosen) {
     settings.SetLanguage("Malay");
     Phone().locale = "de_DE";
     EXPECT_EQ(settings.GetCurrentLanguage(), "Malay");
+}
+
+TEST_F(TextsAndUtilities, ACaptionFillsItsOwnLabelOrANamedOneAndLeavesTheFieldToItsScreen) {
+    const Node* screen = Build(R"(<Node component="CaptionOwner">
+        <Include template="Common/Caption" text="1000" table="Local" field="m_Label"/>
+        <Label text="kept" component="TextInitializer" m_Label="Below" m_TextCode="999" m_Type="Local">
+            <Label name="Below"/>
+        </Label>
+    </Node>)");
+    ASSERT_TRUE(screen);
+    Frame();
+    EXPECT_EQ(screen->Get<CaptionOwner>()->m_Label->Text(), LocalText(1000));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{LocalText(1000), "kept", LocalText(999)}));
 }
 
 TEST_F(TextsAndUtilities, ATableKeepsOnlyTheCurrentColumn) {

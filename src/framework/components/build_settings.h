@@ -10,12 +10,13 @@ struct PanelDepthData {
     /// The template's built-in path.
     std::string m_Template;
     int m_Depth = 0;
+    /// Its sorting layer, and what it is.
     std::string m_Explain;
     bool m_IsFolding = false;
 };
 BOOST_DESCRIBE_STRUCT(PanelDepthData, (), (m_Template, m_Depth, m_Explain, m_IsFolding))
 
-/// Which screen has which panel depth, for reference.
+/// Which screen has which panel depth, for reference, from the lowest drawn to the highest.
 struct PanelDepthTable : SettingsAsset<PanelDepthTable> {
     std::vector<PanelDepthData> m_List;
 };
@@ -24,6 +25,7 @@ BOOST_DESCRIBE_STRUCT(PanelDepthTable, (), (m_List))
 struct OptimizationData {
     enum class kTYPE { None, Texture24, Texture32, ReadableTexture, Sprite, BackgroundSound, EffectSound };
 
+    /// A folder under "content/".
     std::string DIR;
     kTYPE TYPE = kTYPE::None;
 };

@@ -8,9 +8,14 @@ namespace Quillmoor {
 
 REGISTER_COMPONENT(TextInitializer);
 
+void TextInitializer::Configure(Attributes& attributes) {
+    if (!attributes.Read("m_Label", m_Label))
+        m_Label = GetNode().Get<Label>();
+}
+
 void TextInitializer::OnCreate() {
-    if (Label* label = GetNode().Get<Label>())
-        label->SetText(m_Type == kTYPE::Local ? LocalText(m_TextCode) : BundleText(m_TextCode));
+    if (m_Label)
+        m_Label->SetText(m_Type == kTYPE::Local ? LocalText(m_TextCode) : BundleText(m_TextCode));
     Destroy();
 }
 

@@ -6,13 +6,25 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+// Its header declares `snd_lib_error_set_local` outside its own C linkage.
+extern "C" {
+#include <alsa/asoundlib.h>
+}
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 /// Together they hold enough for a voice at three times its speed.
 constexpr int kBuffersPerVoice = 5;
 constexpr double kBufferSeconds = AudioMixer::kRefillSeconds;
+
+/// OpenAL prints its own failures unless the environment says otherwise, and only before `main` is there no other
+/// thread to read that. A player who has set the variable keeps it.
+[[maybe_unused]] const int kQuietOpenAl = setenv("ALSOFT_LOGLEVEL", "0", false);
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, va_list) {}
 
 } // namespace
 
@@ -113,6 +125,8 @@ private:
 };
 
 std::unique_ptr<AudioMixer> AudioMixer::OpenSoundCard() {
+    // ALSA prints a line for each place in which it finds no card.
+    snd_lib_error_set_local(IgnoreAlsaMessage);
     return Device::MakeMixer(alcOpenDevice(nullptr), nullptr);
 }
 

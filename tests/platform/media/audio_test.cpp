@@ -110,16 +110,21 @@ TEST_F(Audio, ADamagedFileDoesNotLoad) {
 
 using SoundCard = MediaTest;
 
-TEST_F(SoundCard, TheGameRunsOnWithoutOne) {
-    setenv("ALSOFT_DRIVERS", "none", 1);
+TEST_F(SoundCard, TheGameRunsOnWithoutOneAndPrintsNothing) {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
     Generate("Beep.wav", "sine=d=0.2");
-    const DesktopAudio desktop;
-    AudioSource& source = *Build(R"(<AudioSource clip="Beep" volume="0"/>)")->Get<AudioSource>();
-    source.Play();
-    Wait(0.1f);
-    EXPECT_TRUE(source.IsPlaying());
-    Wait(0.2f);
-    EXPECT_FALSE(source.IsPlaying());
+    testing::internal::CaptureStderr();
+    {
+        const DesktopAudio desktop;
+        AudioSource& source = *Build(R"(<AudioSource clip="Beep" volume="0"/>)")->Get<AudioSource>();
+        source.Play();
+        Wait(0.1f);
+        EXPECT_TRUE(source.IsPlaying());
+        Wait(0.2f);
+        EXPECT_FALSE(source.IsPlaying());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 } // namespace
