@@ -20,6 +20,8 @@ constexpr int kFrameRate = 60;
 } // namespace
 
 void GameManager::Initialization(Enum rootTag, float width, float height, ScreenOrientation orientation) {
+    // Focus is announced in tree order, and the tick must have caught up before a screen reads the clock.
+    GetNode().SetSiblingIndex(0);
     Screen& screen = Screen::Current();
     screen.targetFrameRate = kFrameRate;
     screen.neverSleep = true;
