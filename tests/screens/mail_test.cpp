@@ -1,0 +1,168 @@
+#include "data/table_manager.h"
+#include "framework/layers/game_manager.h"
+#include "screens/mail/ui_mail.h"
+#include "screens/mail/ui_mail_popup.h"
+#include "screens/mail/ui_mail_reward_slot.h"
+#include "support/game/game_test.h"
+#include "support/scripted_sdk.h"
+
+using namespace Quillmoor;
+
+namespace {
+
+constexpr int kGems = 200, kGloves = 504, kFern = 506;
+
+/// The box lists these from the last to the first.
+enum Row { kChoices, kNews, kWages, kExpiring };
+constexpr const char* kMails = R"({"CIRCULARS": [
+    {"MAIL_ID": 1, "EDDT": 1710507600000, "REWARD": [{"ITEM_CODE": 200, "QTY": 10}],
+     "LOCALIZATION": [{"TITLE": "Within the hour"}]},
+    {"MAIL_ID": 2, "REWARD": [{"ITEM_CODE": 200, "QTY": 20}, {"ITEM_CODE": 202, "QTY": 1}],
+     "LOCALIZATION": [{"TITLE": "Wages", "OPEN_URL": "https://quillmoor.example/wages"}]},
+    {"MAIL_ID": 3, "LOCALIZATION": [{"TITLE": "Only news"}]},
+    {"MAIL_ID": 4, "REWARD": [{"ITEM_CODE": 850, "QTY": 1}, {"ITEM_CODE": 850, "QTY": 1}],
+     "LOCALIZATION": [{"TITLE": "Two choices"}]}]})";
+
+class Mail : public GameTest {
+protected:
+    Mail() : GameTest({.sitePatch = kMails}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(ReachLobby());
+        GameManager::Instance().Push<UIMail>(Constants::kTEMPLATE_UI_MAIL);
+        Wait(0.3f);
+    }
+
+    void OpenMail(Row row) {
+        Press("UIMailSlot", row);
+        Reach("UIMailPopup");
+    }
+    void PressCaption(std::string_view text) {
+        Wait(0.3f);
+        TapText(text);
+        Settle();
+    }
+    void Pick(int option) {
+        Reach("UIMailSelectPopup");
+        Press("UIMailRewardSlot", option);
+        PressCaption("OK");
+    }
+    bool Toasts(std::string_view text) {
+        return WaitUntil([&] { return ShowsText(text); }, 1);
+    }
+    /// Item and quantity of each cell of the mail pop-up.
+    static std::vector<std::pair<int, int>> Cells() {
+        std::vector<std::pair<int, int>> cells;
+        GameManager::Instance().GetObject<UIMailPopup>()->GetNode().ForEach([&](const Node& node) {
+            if (const auto* cell = node.Get<UIMailRewardSlot>())
+                cells.emplace_back(cell->GetData().ITEM_CODE, cell->GetData().QTY);
+        });
+        return cells;
+    }
+};
+
+TEST_F(Mail, OneMailIsOpenedCollectedAndDeleted) {
+    const int gems = Held(kGems);
+    OpenMail(kExpiring);
+    EXPECT_NE(Player().MAIL.front().OPEN_DT, 0);
+    EXPECT_TRUE(ShowsText("2024-03-15 13:00 UTC"));
+
+    PressCaption("Collect");
+    EXPECT_EQ(TopLayer(), "UIItemPopup");
+    EXPECT_EQ(Held(kGems), gems + 10);
+    Back();
+    PressCaption("Delete");
+    EXPECT_EQ(TopLayer(), "UIMail");
+    EXPECT_EQ(Player().MAIL.size(), 3u);
+    EXPECT_FALSE(ShowsText("Within the hour"));
+}
+
+TEST_F(Mail, CollectAllMergesTheRewardsAndSumsThePicks) {
+    const int gems = Held(kGems);
+    Press("OnTouchObtainAll");
+    ASSERT_TRUE(Reach("UIMailPopup"));
+    EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{kGems, 30}, {202, 1}, {850, 2}}));
+    EXPECT_EQ(Player().MAIL.front().REWARD.front().QTY, 10);
+    EXPECT_FALSE(Data().IsNewMail());
+
+    PressCaption("Collect");
+    Pick(0);
+    Pick(0);
+    ASSERT_TRUE(Reach("UIItemPopup"));
+    EXPECT_FALSE(IsOpen("UIMailPopup"));
+    EXPECT_EQ(Held(kGems), gems + 30);
+    EXPECT_EQ(Held(kGloves), 2);
+
+    for (int i = 0; i < 5 && TopLayer() != "UIMail"; ++i)
+        Back();
+    Press("OnTouchObtainAll");
+    EXPECT_TRUE(Toasts("There is nothing to collect."));
+    Press("OnTouchDeleteAll");
+    EXPECT_TRUE(Player().MAIL.empty());
+    EXPECT_TRUE(ShowsText("Your pigeonhole is empty."));
+}
+
+TEST_F(Mail, TheChooserWantsAnExactCountAndItsBackKeyForgetsEveryPick) {
+    OpenMail(kChoices);
+    PressCaption("Collect");
+    PressCaption("OK");
+    EXPECT_TRUE(Toasts("Please pick 1."));
+    Press("UIMailRewardSlot", 0);
+    Press("UIMailRewardSlot", 1);
+    EXPECT_TRUE(Toasts("You can't pick any more."));
+    PressCaption("OK");
+    ASSERT_TRUE(Reach("UIMailSelectPopup"));
+    Back();
+    Settle();
+    EXPECT_EQ(TopLayer(), "UIMailPopup");
+
+    PressCaption("Collect");
+    Pick(1);
+    Pick(1);
+    ASSERT_TRUE(Reach("UIItemPopup"));
+    EXPECT_EQ(Held(kGloves), 0);
+    EXPECT_EQ(Held(kFern), 2);
+}
+
+TEST_F(Mail, TheButtonWorksAgainAfterAFailedRequest) {
+    const int gems = Held(kGems);
+    OpenMail(kWages);
+    const auto failing = std::make_shared<ScriptedFunctions>();
+    failing->replies["mail"] = std::nullopt;
+    const auto working = std::exchange(Outside().functions, failing);
+    PressCaption("Collect");
+    EXPECT_EQ(failing->calls.size(), 1u);
+    EXPECT_EQ(Phone().openedLinks, std::vector<std::string>{"https://quillmoor.example/wages"});
+
+    Outside().functions = working;
+    PressCaption("Collect");
+    EXPECT_EQ(Held(kGems), gems + 20);
+}
+
+TEST_F(Mail, ASelectItemWithoutOptionsCancelsTheCollection) {
+    const_cast<ItemData*>(TableManager::Instance().GetItemData(kGems))->ITEM_TYPE = ItemData::kTYPE::Select;
+    OpenMail(kExpiring);
+    PressCaption("Collect");
+    EXPECT_EQ(TakeLogged("SELECTITEM has no row 200"), 1);
+    EXPECT_EQ(TopLayer(), "UIMailPopup");
+    EXPECT_TRUE(Player().MAIL.front().HoldsRewards());
+}
+
+TEST_F(Mail, DeleteAllDropsWhatHasExpiredButNeedsACollectedMailToGoOn) {
+    OpenMail(kNews);
+    Back();
+    Away(3600);
+    Settle();
+    Press("OnTouchDeleteAll");
+    EXPECT_TRUE(Toasts("There is no collected mail to delete."));
+    EXPECT_FALSE(ShowsText("Within the hour"));
+    EXPECT_EQ(Player().MAIL.size(), 3u);
+}
+
+TEST_F(Mail, ReviewersDoNotSeeAnAdRemovalThatCameWithSomethingElse) {
+    Data().ServerData()->REVIEW_VERSION = 6;
+    OpenMail(kWages);
+    EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{kGems, 20}}));
+}
+
+} // namespace

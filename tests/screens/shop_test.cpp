@@ -1,0 +1,193 @@
+#include "data/network/network_manager.h"
+#include "data/table_manager.h"
+#include "framework/layers/game_manager.h"
+#include "platform/ui/scroll_view.h"
+#include "screens/shop/ui_currency_sale_pop_up.h"
+#include "screens/shop/ui_package_popup.h"
+#include "screens/shop/ui_shop.h"
+#include "support/game/game_test.h"
+#include "support/scripted_sdk.h"
+
+#include <algorithm>
+
+using namespace Quillmoor;
+
+namespace {
+
+constexpr int kGems = 200, kTickets = 211, kBrassKey = 600;
+constexpr int kTwoTickets = 316, kHamper = 319, kScraps = 320, kFirstPost = 322;
+
+class Shop : public GameTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(ReachLobby()); }
+
+    void Open(UIShop::kNOTIFY tab) {
+        UIShop::Open(tab);
+        Settle();
+    }
+    static Node& Root() { return GameManager::Instance().GetObject<UIShop>()->GetNode(); }
+    static ScrollView& List() { return *Root().GetInChildren<ScrollView>(); }
+    /// The client's copy of a row, for a test to bend.
+    static ShopData& Row(int index) { return const_cast<ShopData&>(*TableManager::Instance().GetShopData(index)); }
+    /// Cells are named by their sort order.
+    static Node* Cell(int index) { return List().GetNode().Find(std::to_string(Row(index).SORT_ORDER)); }
+    void TapBuy(int index) { Tap(*Cell(index)->Find("OnTouchPurcase")); }
+
+    void OfferPackage(int index) {
+        GameManager::Instance().Push<UIPackagePopup>([&](UIPackagePopup& popup) { popup.UpdateUI(index); },
+                                                     Constants::kTEMPLATE_UI_POPUP_PACKAGE);
+    }
+};
+
+TEST_F(Shop, APurchaseIsAskedAboutPaidAndCollectedFromItsMail) {
+    const int gems = Held(kGems), tickets = Held(kTickets);
+    Open(UIShop::kNOTIFY::ShowPackage);
+    Press("OnTouchItemTab");
+
+    TapBuy(kTwoTickets);
+    EXPECT_TRUE(ShowsText("Buy this for 40 Gems?"));
+    AnswerNo();
+    EXPECT_EQ(Held(kGems), gems);
+
+    TapBuy(kTwoTickets);
+    AnswerYes();
+    ASSERT_TRUE(Reach("UIMailPopup"));
+    EXPECT_TRUE(ShowsText("Delivered with care: 2 Tickets"));
+    EXPECT_EQ(Held(kGems), gems - 40);
+    EXPECT_EQ(Held(kTickets), tickets);
+    EXPECT_EQ(std::ranges::count(Outside().script.backend.events, "tickets_2", &LoggedEvent::name), 1);
+
+    TapText("Collect");
+    ASSERT_TRUE(Reach("UIItemPopup"));
+    EXPECT_EQ(Held(kTickets), tickets + 2);
+}
+
+TEST_F(Shop, AShortageAsksNothingAndLeavesThePackagesShowing) {
+    Row(kTwoTickets).PAYMENT.QTY = Held(kGems) + 1;
+    Open(UIShop::kNOTIFY::ShowItem);
+    TapBuy(kTwoTickets);
+    Wait(0.3f);
+    EXPECT_EQ(TopLayer(), "UIShop");
+    EXPECT_TRUE(ShowsText("You don't have enough Gems."));
+    EXPECT_TRUE(ShowsText("Night Clerk's Kit"));
+}
+
+TEST_F(Shop, GoodsThatComeWithoutAMailOpenNoOlderOne) {
+    Row(kBrassKey).TAB = ShopData::kTAB::Item;
+    Row(kBrassKey).TYPE = ShopData::kTYPE::Goods;
+    Open(UIShop::kNOTIFY::ShowItem);
+    EXPECT_GT(TakeLogged("600"), 0) << "the key has no shop picture";
+
+    TapBuy(kBrassKey);
+    AnswerYes();
+    Settle();
+    EXPECT_EQ(Held(kBrassKey), 1);
+    EXPECT_EQ(TopLayer(), "UIShop");
+    EXPECT_TRUE(Data().IsNewMail());
+}
+
+TEST_F(Shop, FollowingBuysItsOwnRowThoughTheCellsHaveChanged) {
+    Open(UIShop::kNOTIFY::ShowItem);
+    List().SetDragAmount(1);
+    TapBuy(Constants::kSHOP_INDEX_FACEBOOK);
+    EXPECT_EQ(Phone().openedLinks, std::vector{Outside().settings.socialPage});
+
+    Press("OnTouchPackageTab");
+    Away(5);
+    Settle();
+    EXPECT_EQ(Data().GetLastMailData()->SHOP_INDEX, "311");
+}
+
+TEST_F(Shop, OnlyThePackageTabIsRebuiltWhenItIsAskedForAgain) {
+    for (const auto& [tab, amount] : {std::pair{UIShop::kNOTIFY::ShowItem, 1}, {UIShop::kNOTIFY::ShowPackage, 0}}) {
+        Open(tab);
+        List().SetDragAmount(1);
+        Open(tab);
+        EXPECT_NEAR(List().DragAmount(), amount, 0.01);
+    }
+    List().SetDragAmount(1);
+    Press("OnTouchPackageTab");
+    EXPECT_NEAR(List().DragAmount(), 1, 0.01);
+}
+
+TEST_F(Shop, TheAdBadgeMakesWayForTheLimitAndHidesFromReviewers) {
+    const auto badge = [](int index) -> Node& { return *Cell(index)->Find("m_LabelOfAd"); };
+    Open(UIShop::kNOTIFY::ShowItem);
+    EXPECT_FALSE(badge(Constants::kSHOP_INDEX_AD_REMOVE).IsActive());
+    EXPECT_FALSE(Cell(Constants::kSHOP_INDEX_TWITTER)->Find("m_LabelOfMaxCount")->IsActive());
+
+    Row(kScraps).REWARD = {{.ITEM_CODE = static_cast<int>(kITEM::AdRemove), .QTY = 1}};
+    Open(UIShop::kNOTIFY::ShowPackage);
+    EXPECT_TRUE(badge(kHamper).IsActive() && badge(kScraps).IsActive());
+    EXPECT_LT(badge(kHamper).Position().y, badge(kScraps).Position().y);
+
+    Data().ServerData()->REVIEW_VERSION = 6;
+    Open(UIShop::kNOTIFY::ShowPackage);
+    EXPECT_FALSE(badge(kHamper).IsActive());
+}
+
+TEST_F(Shop, AnInactiveProductHasNoCellButStillItsDropRates) {
+    Row(kScraps).ACTIVE = false;
+    Open(UIShop::kNOTIFY::ShowPackage);
+    EXPECT_EQ(Cell(kScraps), nullptr);
+
+    Press("OnTouchViewChance");
+    ASSERT_EQ(TopLayer(), "UIViewChance");
+    EXPECT_TRUE(ShowsText("19.048%"));
+    bool sawScraps = false;
+    for (int i = 0; i < 20 && !sawScraps; ++i) {
+        Drag({0, -150}, {0, 150});
+        sawScraps = ShowsText("Torn Letter Bundle") && ShowsText("11.111%");
+    }
+    EXPECT_TRUE(sawScraps);
+}
+
+TEST_F(Shop, TheOfferwallPaysWhatWasEarned) {
+    const int gems = Held(kGems);
+    Outside().script.offerwall.balance = 35;
+    Open(UIShop::kNOTIFY::ShowItem);
+    Tap(*Root().Find("OnTouchOfferwall"));
+    EXPECT_TRUE(WaitUntil([&] { return Held(kGems) == gems + 35; }));
+}
+
+TEST_F(Shop, APackageOfferCountsDownAndClosesWhenItIsOverOrUnknown) {
+    OfferPackage(1);
+    EXPECT_EQ(TopLayer(), "UILobby");
+    EXPECT_EQ(TakeLogged("no package 1"), 1);
+
+    OfferPackage(kFirstPost);
+    Wait(0.9f);
+    EXPECT_TRUE(ShowsText("00:00:00 left"));
+    Wait(0.2f);
+    EXPECT_EQ(TopLayer(), "UILobby");
+
+    Data().ServerData()->REVIEW_VERSION = 6;
+    OfferPackage(kFirstPost);
+    Wait(2.5f);
+    EXPECT_TRUE(ShowsText("23:59:58 left"));
+}
+
+TEST_F(Shop, TheSaleShowsOnceAndOnlyStrictlyInsideItsWindow) {
+    const auto opens = [] {
+        GameManager::Instance().Push<UICurrencySalePopUp>(Constants::kTEMPLATE_UI_COMMON_CURRENCY_SALE_POPUP);
+        return IsOpen("UICurrencySalePopUp");
+    };
+    EXPECT_FALSE(opens()) << "the lobby has shown it";
+
+    *UICurrencySalePopUp::kIS_SHOW = false;
+    auto& window = const_cast<UnixTimeData&>(TableManager::Instance().GetCurrencySaleData()->UNIXTIME);
+    const std::int64_t now = NetworkManager::Instance().GetCurrentTime(), day = 86'400'000;
+    for (const UnixTimeData& closed : {UnixTimeData{now, now + day}, {now - day, now}}) {
+        window = closed;
+        EXPECT_FALSE(opens());
+    }
+    window = {now - 10 * day, now + 20 * day};
+    ASSERT_TRUE(opens());
+    Wait(0.3f);
+    EXPECT_TRUE(ShowsText("03.05 ~ 04.04"));
+    Press("OnTouchConfirm");
+    EXPECT_TRUE(WaitUntil([&] { return Outside().script.offerwall.shows == 1; }));
+    EXPECT_EQ(TopLayer(), "UICurrencySalePopUp");
+}
+
+} // namespace
