@@ -2,6 +2,7 @@
 #include "data_fixture.h"
 #include "services/ads_manager.h"
 #include "support/backend/wire_player.h"
+#include "support/player_snapshot.h"
 
 using namespace Quillmoor;
 
@@ -59,28 +60,10 @@ protected:
         return *std::ranges::find(Tables().GetDirectionData(), index, &DirectionData::INDEX);
     }
 
-    /// The player record, with the lists that have no order sorted.
-    static Json Snapshot() {
-        Json record;
-        WriteJson(record, *Data().UserData());
-        const auto sort = [](Json& list) {
-            std::ranges::sort(list.get_ref<Json::array_t&>(), {}, [](const Json& entry) { return entry.dump(); });
-        };
-        for (Json& gift : record["STORY"]["GIFT"])
-            sort(gift["ITEM"]);
-        for (Json& part : record["STORY"]) {
-            if (part.is_array())
-                sort(part);
-        }
-        for (const char* list : {"ITEM", "USED_ITEM", "CLOTHES", "SHARE"})
-            sort(record[list]);
-        return record;
-    }
-
     void ExpectSameAsFreshFetch() {
-        const Json merged = Snapshot();
+        const Json merged = PlayerSnapshot();
         ASSERT_EQ(SignIn(), "SignInSuccess");
-        EXPECT_EQ(Json::diff(merged, Snapshot()), Json::array());
+        EXPECT_EQ(Json::diff(merged, PlayerSnapshot()), Json::array());
     }
 
     std::shared_ptr<LossyFunctions> wire = std::make_shared<LossyFunctions>();

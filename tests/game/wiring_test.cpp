@@ -1,0 +1,67 @@
+// What is joined by name, and so escapes the compiler.
+
+#include "base/files.h"
+#include "data/upward.h"
+#include "framework/components/build_settings.h"
+#include "framework/upward.h"
+#include "platform/scene/template.h"
+#include "platform/ui/panel.h"
+#include "screens/diary/ui_diary.h"
+#include "screens/lobby/ui_lobby.h"
+#include "screens/lobby/ui_lobby_nav.h"
+#include "screens/lobby/ui_top_bar.h"
+#include "screens/notice/ui_notice.h"
+#include "screens/popup/ui_character_popup.h"
+#include "screens/room/ui_room.h"
+#include "screens/shop/ui_shop.h"
+#include "screens/title/ui_title.h"
+#include "story/upward.h"
+#include "support/game/game_test.h"
+
+namespace {
+
+template <class Sent, class Receiver>
+void ExpectKnown() {
+    for (const EnumMember& member : EnumMembers<Sent>())
+        EXPECT_TRUE(EnumFromName<typename Receiver::kNOTIFY>(member.name)) << member.name;
+}
+
+TEST(Notifications, EveryNameSentUpwardIsKnownToItsReceiver) {
+    ExpectKnown<FrameworkSends::Notice, UINotice>();
+    ExpectKnown<DataUpward::ToShop, UIShop>();
+    ExpectKnown<DataUpward::ToTitle, UITitle>();
+    ExpectKnown<DataUpward::ToTopBar, UITopBar>();
+    ExpectKnown<StorySends::CharacterPopup, UICharacterPopup>();
+    ExpectKnown<StorySends::Diary, UIDiary>();
+    ExpectKnown<StorySends::Lobby, UILobby>();
+    ExpectKnown<StorySends::LobbyNav, UILobbyNav>();
+    ExpectKnown<StorySends::Room, UIRoom>();
+    ExpectKnown<StorySends::TopBar, UITopBar>();
+}
+
+using Wiring = GameTest;
+
+TEST_F(Wiring, EveryTemplateOfAClassBuildsAtItsListedDepth) {
+    ASSERT_TRUE(ReachLobby());
+    std::map<std::string, int> listed, built;
+    for (const auto& entry : Quillmoor::PanelDepthTable::Instance().m_List)
+        listed[entry.m_Template] = entry.m_Depth;
+
+    // The other files are pieces that these include.
+    const std::filesystem::path resources = ProgramRoot() / "resources";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(resources / "Templates")) {
+        const std::string name = file.path().stem();
+        if (!file.is_regular_file() || !(name.starts_with("UI") || name.starts_with("Effect_")))
+            continue;
+        const std::string path = file.path().lexically_relative(resources).replace_extension();
+        const auto source = Resources::Current().Load<Template>(path);
+        Node* node = source ? source->Instantiate(nullptr) : nullptr;
+        ASSERT_TRUE(node) << path;
+        if (const Panel* panel = node->Get<Panel>(); panel && panel->Depth() != 0)
+            built[path] = panel->Depth();
+        node->DestroyImmediate();
+    }
+    EXPECT_EQ(built, listed);
+}
+
+} // namespace
