@@ -352,10 +352,8 @@ bool UILobby::CanSwipe() const {
 }
 
 void UILobby::OnPress(bool isDown) {
-    if (isDown)
-        return;
     m_CurrentDragDistance = 0;
-    if (std::exchange(m_HasDragged, false) && CanSwipe())
+    if (std::exchange(m_HasDragged, false) && !isDown && CanSwipe())
         Navigate(UILobbyNav::kNOTIFY::ResetMove);
 }
 

@@ -1,0 +1,263 @@
+#include "data/network/network_manager.h"
+#include "framework/layers/game_manager.h"
+#include "platform/ui/sprite.h"
+#include "screens/lobby/ui_lobby.h"
+#include "screens/lobby/ui_lobby_nav.h"
+#include "screens/lobby/ui_story_progress.h"
+#include "story/story_manager.h"
+#include "support/game/game_test.h"
+#include "support/scripted_sdk.h"
+
+#include <algorithm>
+
+using namespace Quillmoor;
+using Constants::kITEM_CASH;
+using Pane = UILobbyNav::kSTATE;
+
+namespace {
+
+class Lobby : public GameTest {
+protected:
+    static UILobby& Screen() { return *GameManager::Instance().GetObject<UILobby>(); }
+    static Pane PaneInView() { return GameManager::Instance().GetObject<UILobbyNav>()->STATE(); }
+    static float StripX() { return Screen().GetNode().Position().x; }
+
+    void Swipe(float distance) {
+        Drag({-distance / 2, 430}, {distance / 2, 430});
+        Wait(0.5f);
+    }
+
+    /// Closes whatever lies over the lobby, and tells what it was, top first.
+    std::vector<std::string> CloseGreetings() {
+        std::vector<std::string> seen;
+        while (seen.size() < 10 && Settle() && TopLayer() != "UILobby") {
+            seen.push_back(TopLayer());
+            if (seen.back() == "UIAttendance" || seen.back() == "UIEpisodeRewardPopup")
+                Press("OnTouchConfirm");
+            else
+                Back();
+        }
+        return seen;
+    }
+};
+
+TEST_F(Lobby, ANewPlayerGoesStraightIntoTheStory) {
+    ASSERT_TRUE(ReachTitle());
+    Tap("OnTouchStart");
+    bool sawLobby = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        sawLobby |= IsOpen("UILobby");
+        return TopLayer() == "UIInputName";
+    }));
+    EXPECT_FALSE(sawLobby);
+}
+
+TEST_F(Lobby, ANewPlayerWhoseFirstEpisodeDoesNotStartSeesTheLobby) {
+    ASSERT_TRUE(ReachTitle());
+    const auto failing = std::make_shared<ScriptedFunctions>();
+    failing->replies["story"] = std::nullopt;
+    Outside().functions = failing;
+    Press("OnTouchStart");
+    EXPECT_TRUE(Reach("UITutorial"));
+    EXPECT_TRUE(IsOpen("UILobby"));
+}
+
+TEST_F(Lobby, GreetingsComeInOrderAndTheNoticesOnlyOnce) {
+    ASSERT_TRUE(ReachTitle() && ClearEpisodesThrough(kPrologue));
+    ASSERT_TRUE(Await([](Action done) { NetworkManager::Instance().ReqTutorialClear(std::move(done)); }));
+    Press("OnTouchStart");
+    auto seen = CloseGreetings();
+    EXPECT_EQ(seen, (std::vector<std::string>{"UIAttendance", "UINotice", "UICurrencySalePopUp"}));
+
+    // Back from an episode that pays a reward and begins a package's offer.
+    Screen().Hide();
+    ASSERT_TRUE(ClearEpisodesThrough(101));
+    Screen().Show();
+    seen = CloseGreetings();
+    EXPECT_EQ(std::ranges::count(seen, "UINotice"), 0);
+    EXPECT_EQ(seen.at(0), "UIEpisodeRewardPopup");
+    EXPECT_EQ(seen.back(), "UIPackagePopup");
+}
+
+TEST_F(Lobby, TheReviewQuestionComesOnceAfterItsEpisode) {
+    ASSERT_TRUE(ReachLobby(110));
+    const auto asks = [&] {
+        Screen().Notify(UILobby::kNOTIFY::ShowReviewPopup);
+        const bool isAsked = IsOpen("UICharacterPopup");
+        CloseGreetings();
+        return isAsked;
+    };
+    EXPECT_FALSE(asks());
+    ASSERT_TRUE(ClearEpisodesThrough(112));
+    EXPECT_TRUE(asks());
+    EXPECT_FALSE(asks());
+}
+
+TEST_F(Lobby, ButtonsReachEveryPaneAndSwipesOnlyTheNearerTwo) {
+    ASSERT_TRUE(ReachLobby());
+    struct Step {
+        const char* button;
+        float swipe;
+        Pane pane;
+        float x;
+    };
+    const Step steps[] = {{nullptr, 60, Pane::Lobby, 0},
+                          {nullptr, -300, Pane::Room, -800},
+                          {nullptr, -300, Pane::Room, -800},
+                          {nullptr, 300, Pane::Lobby, 0},
+                          {nullptr, 300, Pane::Closet, 800},
+                          {nullptr, -300, Pane::Lobby, 0},
+                          {"OnTouchMission", 0, Pane::Mission, 1600},
+                          {nullptr, -300, Pane::Mission, 1600},
+                          {"NavRoom", 0, Pane::Room, -800},
+                          {"OnTouchDiary", 0, Pane::Diary, -1600},
+                          {nullptr, -300, Pane::Diary, -1600},
+                          {"NavLobby", 0, Pane::Lobby, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        if (step.button)
+            Press(step.button);
+        else
+            Swipe(step.swipe);
+        ASSERT_EQ(PaneInView(), step.pane);
+        EXPECT_FLOAT_EQ(StripX(), step.x);
+        EXPECT_EQ(IsOpen("UIStoryProgress"), step.pane == Pane::Lobby);
+    }
+}
+
+TEST_F(Lobby, ViewModeClearsTheScreenUntilItIsTouched) {
+    ASSERT_TRUE(ReachLobby(101));
+    Press("OnTouchViewMode");
+    Wait(2);
+    EXPECT_EQ(Texts(), std::vector<std::string>());
+    Swipe(300);
+    EXPECT_EQ(PaneInView(), Pane::Lobby);
+
+    TapAt({});
+    Wait(2);
+    for (const char* control : {"OnTouchEnterStory", "OnTouchCash", "NavDiary", "UILobbyPackageIcon"})
+        EXPECT_TRUE(CanTap(control)) << control;
+}
+
+TEST_F(Lobby, TheStoryButtonAndTheProgressBarFollowTheStory) {
+    ASSERT_TRUE(ReachLobby(101));
+    const auto barWidth = [] {
+        Node& progress = GameManager::Instance().GetObject<UIStoryProgress>()->GetNode();
+        return progress.Find("m_SpriteOfBar")->Get<Sprite>()->Width();
+    };
+    const auto& digits = Screen().GetNode().Find("Episode")->Children();
+    EXPECT_EQ(digits[1]->Get<Sprite>()->SpriteName(), "imagefont_0");
+    EXPECT_EQ(digits[2]->Get<Sprite>()->SpriteName(), "imagefont_2");
+    EXPECT_TRUE(ShowsText("Reward 50"));
+    EXPECT_EQ(barWidth(), 652 * 2 / 13);
+
+    const auto advanceThrough = [&](int episode) {
+        ClearEpisodesThrough(episode);
+        Screen().Show();
+        DismissGreetings();
+    };
+    advanceThrough(102);
+    EXPECT_TRUE(ShowsText("Turning Point"));
+    EXPECT_FALSE(ShowsText("Reward"));
+    EXPECT_EQ(barWidth(), 652 * 3 / 13);
+    Press("OnTouchEnterStory");
+    EXPECT_EQ(TopLayer(), "UICharacterPopup") << "the uniform for it is not worn";
+    Back();
+
+    advanceThrough(118);
+    EXPECT_TRUE(ShowsText("The Last Letter"));
+    Press("OnTouchEnterStory");
+    EXPECT_EQ(TopLayer(), "UIEnding");
+}
+
+TEST_F(Lobby, TheStoryButtonLeavesOnlyTheTopBarInItsStoryLook) {
+    ASSERT_TRUE(ReachLobby());
+    Press("OnTouchEnterStory");
+    ASSERT_TRUE(WaitUntil([] { return StoryManager::Instance().IsPlay(); }));
+    EXPECT_EQ(StoryManager::Instance().GetCurrentDirectionData()->INDEX, 101);
+    EXPECT_FALSE(IsOpen("UILobby") || IsOpen("UILobbyNav"));
+    EXPECT_TRUE(CanTap("StorySetting"));
+    EXPECT_FALSE(CanTap("OnTouchMail"));
+}
+
+TEST_F(Lobby, AVideoPaysThenWaitsAndStopsAtTheDailyLimit) {
+    ASSERT_TRUE(ReachLobby());
+    const int gems = Held(kITEM_CASH);
+    const auto watch = [&] {
+        Press("UIRewardedAd");
+        Wait(0.5f);
+    };
+    watch();
+    EXPECT_EQ(Held(kITEM_CASH), gems + 20);
+    EXPECT_TRUE(ShowsText(std::to_string(gems + 20)));
+    EXPECT_EQ(std::ranges::count(Texts(), "20"), 1) << "the floating gain";
+    EXPECT_TRUE(ShowsText("00:30"));
+
+    watch();
+    EXPECT_EQ(Outside().script.ads.shows[AdKind::Rewarded], 1);
+
+    // The wait also passes while another pane is in view.
+    Press("NavRoom");
+    Wait(30);
+    Press("NavLobby");
+    EXPECT_TRUE(ShowsText("Free"));
+    EXPECT_EQ(std::ranges::count(Texts(), "20"), 0);
+
+    for (int i = 0; i < 5; ++i) {
+        watch();
+        Away(31);
+    }
+    EXPECT_EQ(Held(kITEM_CASH), gems + 5 * 20);
+    EXPECT_EQ(Outside().script.ads.shows[AdKind::Rewarded], 5);
+    EXPECT_FALSE(ShowsText("Free"));
+}
+
+TEST_F(Lobby, APackageIconCountsDownAndTheGridClosesItsGap) {
+    ASSERT_TRUE(ReachLobby(101));
+    Away(86400 - 3726);
+    ASSERT_TRUE(ClearEpisodesThrough(105));
+    Screen().Show();
+    ASSERT_TRUE(DismissGreetings());
+    EXPECT_TRUE(ShowsText("01:02:0"));
+    const Vec2 firstPlace = FindTarget("UILobbyPackageIcon")->node->WorldPosition();
+    const Ref<Node> second = FindTarget("UILobbyPackageIcon", 1)->node;
+
+    Press("NavRoom");
+    Away(3720);
+    Press("NavLobby");
+    Wait(8);
+    EXPECT_FALSE(FindTarget("UILobbyPackageIcon", 1));
+    EXPECT_EQ(second->WorldPosition(), firstPlace);
+}
+
+TEST_F(Lobby, ShortcutsLeadWhereTheySay) {
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_FALSE(CanTap("MenuMail"));
+    Press("MoveMenu");
+    Wait(0.3f);
+    const auto leadsTo = [&](const char* control, const char* layer) {
+        Press(control);
+        EXPECT_EQ(TopLayer(), layer) << control;
+        Back();
+    };
+    leadsTo("MenuMail", "UIMail");
+    leadsTo("MenuSetting", "UISetting");
+    Press("HideMenu");
+    EXPECT_FALSE(CanTap("MenuMail"));
+    leadsTo("OnTouchMail", "UIMail");
+    leadsTo("OnTouchSetting", "UISetting");
+    for (const char* count : {"OnTouchTicket", "OnTouchHint", "OnTouchCash"})
+        leadsTo(count, "UIShop");
+
+    const int gems = Held(kITEM_CASH);
+    Outside().script.offerwall.balance = 40;
+    Press("OnTouchOfferwall");
+    EXPECT_TRUE(WaitUntil([&] { return Held(kITEM_CASH) == gems + 40; }));
+
+    Settle();
+    Back();
+    AnswerYes();
+    EXPECT_TRUE(Phone().IsQuitting());
+}
+
+} // namespace

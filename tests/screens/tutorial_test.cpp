@@ -1,0 +1,95 @@
+#include "data/table_manager.h"
+#include "framework/layers/game_manager.h"
+#include "platform/ui/panel.h"
+#include "screens/lobby/ui_lobby_nav.h"
+#include "screens/tutorial/ui_tutorial.h"
+#include "support/game/game_test.h"
+#include "support/scripted_sdk.h"
+
+using namespace Quillmoor;
+using Pane = UILobbyNav::kSTATE;
+
+namespace {
+
+class Tutorial : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    Tutorial() : GameTest({.screenSize = Vec2(720, GetParam())}) {}
+
+    bool Begin() {
+        return ReachTitle() && ClearEpisodesThrough(kPrologue) && Press("OnTouchStart") && Reach("UITutorial");
+    }
+
+    /// The name of the lifted control, if there is one.
+    static std::string Lifted() {
+        const Node& last = *GameManager::Instance().GetObject<UITutorial>()->GetNode().Children().back();
+        return last.Get<Panel>() ? last.Name() : "";
+    }
+    static std::vector<TutorialData>& Rows() {
+        return const_cast<std::vector<TutorialData>&>(TableManager::Instance().GetTutorialDatas());
+    }
+};
+
+TEST_P(Tutorial, TheTourLiftsEachControlAndLeavesThemAllWorking) {
+    ASSERT_TRUE(Begin());
+    EXPECT_FALSE(IsOpen("UIAttendance"));
+    const std::pair<Pane, std::string> tour[] = {{Pane::Lobby, ""},           {Pane::Lobby, "OnTouchEnterStory"},
+                                                 {Pane::Closet, "NavCloset"}, {Pane::Room, "NavRoom"},
+                                                 {Pane::Room, "Tray"},        {Pane::Mission, "NavMission"},
+                                                 {Pane::Diary, "NavDiary"},   {Pane::Lobby, "OnTouchMail"}};
+    for (const auto& [pane, control] : tour) {
+        EXPECT_EQ(GameManager::Instance().GetObject<UILobbyNav>()->STATE(), pane) << control;
+        EXPECT_EQ(Lifted(), control);
+        EXPECT_EQ(IsOpen("UIRoomInfo"), control == "Tray");
+        EXPECT_EQ(Targets().size(), 2u) << "only the tutorial and its skip button, at " << control;
+        Back();
+        Press("OnTouchTutorial");
+    }
+    EXPECT_NE(Player().TUTORIAL, 0);
+    EXPECT_EQ(TopLayer(), "UIAttendance");
+    ASSERT_TRUE(DismissGreetings());
+    for (const char* control : {"OnTouchEnterStory", "NavCloset", "NavRoom", "NavMission", "NavDiary", "OnTouchMail"})
+        EXPECT_TRUE(CanTap(control)) << control;
+}
+
+TEST_P(Tutorial, SkippingPutsTheControlBackAndAFailedRequestCanBeRepeated) {
+    ASSERT_TRUE(Begin());
+    const Ref<Node> story = Scene::Current().Root().Find("OnTouchEnterStory");
+    const Node* parent = story->Parent();
+    const Vec2 place = story->WorldPosition();
+    Press("OnTouchTutorial");
+    EXPECT_EQ(story->WorldPosition(), place);
+
+    const auto failing = std::make_shared<ScriptedFunctions>();
+    failing->replies["user"] = std::nullopt;
+    const auto working = std::exchange(Outside().functions, failing);
+    Press("OnTouchSkip");
+    EXPECT_EQ(TopLayer(), "UITutorial");
+    EXPECT_EQ(story->Parent(), parent);
+    EXPECT_EQ(story->WorldPosition(), place);
+    EXPECT_FALSE(story->Get<Panel>());
+
+    Outside().functions = working;
+    Press("OnTouchSkip");
+    EXPECT_FALSE(IsOpen("UITutorial"));
+    EXPECT_NE(Player().TUTORIAL, 0);
+}
+
+TEST_P(Tutorial, ARowThatHitsNothingAndAnEmptyTableCanBeTappedThrough) {
+    ASSERT_TRUE(Begin());
+    Rows().resize(2);
+    Rows()[1].TARGET_POS = {5000, 0};
+    Press("OnTouchTutorial");
+    EXPECT_EQ(Lifted(), "");
+    EXPECT_TRUE(CanTap("OnTouchTutorial"));
+
+    // Closed before it is done, the lobby opens it again.
+    Rows().clear();
+    GameManager::Instance().Pop<UITutorial>();
+    EXPECT_EQ(TakeLogged("TUTORIAL"), 1);
+    Press("OnTouchTutorial");
+    EXPECT_NE(Player().TUTORIAL, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, Tutorial, testing::Values(1280, 1560));
+
+} // namespace
