@@ -98,6 +98,7 @@ UISelectSlot::kSTATE UISelectSlot::GetState() const {
 void UISelectSlot::UpdateState() {
     const kSTATE state = GetState();
     const bool isAboutObject = state == kSTATE::NeedObject || state == kSTATE::PurcaseObject;
+    m_LabelOfText->SetWidth(state == kSTATE::Normal ? m_TextWidth : m_TextWidthBesideTag);
     m_RootOfHint->SetActive(false);
     m_RootOfPaid->SetActive(state == kSTATE::Purchased);
     m_RootOfAd->SetActive(state == kSTATE::NeedAd);

@@ -55,9 +55,12 @@ private:
     Ref<Sprite> m_SpriteOfObject;
     Ref<Sprite> m_SpriteOfObjectState;
     Ref<Label> m_LabelOfObjectState;
+    /// The text gives way to the tag that shows what an option costs.
+    float m_TextWidth = 0;
+    float m_TextWidthBesideTag = 0;
     Action m_SpecialTouchCallback;
 
     BOOST_DESCRIBE_CLASS(UISelectSlot, (Quillmoor::UIBaseSelectSlot), (OnTouch), (),
                          (m_PanelOfSlot, m_RootOfPaid, m_RootOfHint, m_RootOfAd, m_RootOfObject, m_SpriteOfObject,
-                          m_SpriteOfObjectState, m_LabelOfObjectState))
+                          m_SpriteOfObjectState, m_LabelOfObjectState, m_TextWidth, m_TextWidthBesideTag))
 };

@@ -1,5 +1,6 @@
 #include "story/dialogue/ui_log_slot.h"
 
+#include "base/text.h"
 #include "data/constants.h"
 #include "framework/pools/pool_manager.h"
 #include "platform/scene/register.h"
@@ -18,7 +19,7 @@ void UILogSlot::UpdateUI(int index, const VNScriptData& data) {
     Show();
     ShowSpeaker(data.NAME_CODE);
     m_LabelOfScript->SetColor(isNarration ? kMONOLOGUE_TEXT_COLOR : Color{});
-    m_LabelOfScript->SetText(StoryManager::Instance().GetText(index));
+    m_LabelOfScript->SetText(ReplaceAll(StoryManager::Instance().GetText(index), m_ScriptAccent, m_LogAccent));
     SpriteManager::Instance().UpdateScriptLog(*m_SpriteOfScriptBox, data.NAME_CODE);
     Place(isNarration || data.NAME_CODE == static_cast<int>(kCHARACTER::Player));
     FitCollider();

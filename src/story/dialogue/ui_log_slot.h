@@ -29,6 +29,8 @@ private:
     void FitCollider();
 
     Color kMONOLOGUE_TEXT_COLOR;
+    /// The colour tag with which scripts stress words in the talk box, and the one that reads well here instead.
+    std::string m_ScriptAccent, m_LogAccent;
     Ref<Sprite> m_SpriteOfFrame;
     Ref<Sprite> m_SpriteOfFace;
     Ref<Label> m_LabelOfName;
@@ -37,6 +39,6 @@ private:
     Ref<BoxCollider> m_BoxCollider;
 
     BOOST_DESCRIBE_CLASS(UILogSlot, (Quillmoor::QObject), (), (),
-                         (kMONOLOGUE_TEXT_COLOR, m_SpriteOfFrame, m_SpriteOfFace, m_LabelOfName, m_LabelOfScript,
-                          m_SpriteOfScriptBox, m_BoxCollider))
+                         (kMONOLOGUE_TEXT_COLOR, m_ScriptAccent, m_LogAccent, m_SpriteOfFrame, m_SpriteOfFace,
+                          m_LabelOfName, m_LabelOfScript, m_SpriteOfScriptBox, m_BoxCollider))
 };

@@ -40,7 +40,7 @@ void UIFavorEffect::OnAnimationPlayParticle() {
 }
 
 void UIFavorEffect::OnAnimationUpdateGauge() {
-    // Without a favour scale of the character's own, the heart shows how large the gain is.
+    // Without a favour scale of the character's own, the gauge shows how large the gain is.
     float from = 0, to = ParticleCount() / kBIG_PARTICLE_COUNT;
     if (IsCompanion(m_CharacterIndex)) {
         const auto held = static_cast<float>(DataManager::Instance().GetFavor(m_CharacterIndex));

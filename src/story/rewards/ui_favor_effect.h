@@ -5,7 +5,7 @@
 class ParticleSystem;
 class Sprite;
 
-/// A character's heart fills by the favour gained, and then the layer closes itself.
+/// A character's gauge fills by the favour gained, and then the layer closes itself.
 class UIFavorEffect final : public Quillmoor::QLayer {
 public:
     void UpdateUI(int characterIndex, int addFavorValue);
