@@ -1,0 +1,175 @@
+#include "data/network/network_manager.h"
+#include "framework/layers/game_manager.h"
+#include "framework/text/text_manager.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/texture_widget.h"
+#include "screens/lobby/ui_lobby.h"
+#include "screens/lobby/ui_lobby_nav.h"
+#include "screens/popup/ui_character_popup.h"
+#include "screens/popup/ui_input_name.h"
+#include "screens/popup/ui_open_pop_up.h"
+#include "story/story_manager.h"
+#include "support/game/game_test.h"
+#include "support/scripted_sdk.h"
+
+using namespace Quillmoor;
+using namespace Constants;
+
+namespace {
+
+constexpr int kGems = 200;
+constexpr std::string_view kAnswer = "UICustomButton";
+
+class GamePopups : public GameTest {
+protected:
+    void Ask(UICharacterPopup::kNOTIFY question) {
+        GameManager::Instance().Push<UICharacterPopup>(kTEMPLATE_UI_POPUP_CHARACTER);
+        GameManager::Instance().Notify<UICharacterPopup>(question);
+        Wait(0.3f);
+    }
+
+    /// Enters the lobby with the first main episode just cleared.
+    bool ReachEpisodeReward() {
+        if (!ReachLobby() || !ClearEpisodesThrough(101))
+            return false;
+        GameManager::Instance().Notify<UILobby>(UILobby::kNOTIFY::CheckEpisodeReward);
+        return Reach("UIEpisodeRewardPopup");
+    }
+};
+
+TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
+    ASSERT_TRUE(ReachTitle());
+    int closings = 0;
+    GameManager::Instance().Push<UIInputName>(kTEMPLATE_UI_POPUP_INPUT_NAME, [&] { ++closings; });
+    const auto submit = [this](std::string_view name) {
+        Wait(3);
+        TextField::Open()->SetValue("");
+        Type(name);
+        Wait(0.5f);
+    };
+
+    for (const char* refused : {"", "   ", "Wren Ash", "Wren-Ash", "[b]Wren", "Wren\u2665"}) {
+        submit(refused);
+        EXPECT_EQ(TopLayer(), "UIInputName") << refused;
+        EXPECT_TRUE(ShowsText(LocalText(10031))) << refused;
+    }
+    for (const char* allowed : {"Zoë2", "하늘", "Женя"}) {
+        submit(allowed);
+        EXPECT_TRUE(ShowsText(LocalText(10032, allowed)));
+        AnswerNo();
+    }
+    Back();
+    EXPECT_EQ(Player().NAME, "");
+    EXPECT_EQ(closings, 0);
+
+    TextField::Open()->SetValue(" Wren\u3000");
+    Press("Submit");
+    AnswerYes();
+    EXPECT_EQ(Player().NAME, "Wren");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(GamePopups, ThePlainEpisodeRewardIsOfferedAfterTwoSeconds) {
+    ASSERT_TRUE(ReachEpisodeReward());
+    const int gems = Held(kGems);
+    EXPECT_TRUE(ShowsText("Episode 1 complete"));
+    Back();
+    Wait(1.8f);
+    EXPECT_FALSE(CanTap("OnTouchConfirm"));
+    Wait(0.3f);
+
+    EXPECT_TRUE(TapText("Take 50 Gems"));
+    EXPECT_TRUE(Reach("UILobby"));
+    EXPECT_EQ(Held(kGems), gems + 50);
+    EXPECT_FALSE(Data().IsEarnEpisodeReward());
+}
+
+TEST_F(GamePopups, OnlyAVideoWatchedToItsEndRaisesTheEpisodeReward) {
+    ASSERT_TRUE(ReachEpisodeReward());
+    const int gems = Held(kGems);
+    Outside().script.ads.outcome = ScriptedAds::Outcome::ClosedEarly;
+    Press("OnTouchAd");
+    Wait(3);
+    EXPECT_EQ(TopLayer(), "UIEpisodeRewardPopup");
+
+    Outside().script.ads.outcome = ScriptedAds::Outcome::Watched;
+    Press("OnTouchAd");
+    EXPECT_TRUE(Reach("UILobby"));
+    EXPECT_EQ(Held(kGems), gems + 100);
+}
+
+TEST_F(GamePopups, TheWarningBeforeACriticalEpisodeLeadsToTheClosetOrIntoTheStory) {
+    ASSERT_TRUE(ReachLobby(102));
+    Press("OnTouchEnterStory");
+    ASSERT_TRUE(Reach("UICharacterPopup"));
+    EXPECT_TRUE(ShowsText("Moor Oilskins"));
+    Press(kAnswer, 0);
+    Wait(1);
+    EXPECT_EQ(GameManager::Instance().GetObject<UILobbyNav>()->STATE(), UILobbyNav::kSTATE::Closet);
+
+    GameManager::Instance().Notify<UILobbyNav>(UILobbyNav::kNOTIFY::ShowLobby);
+    Wait(1);
+    Press("OnTouchEnterStory");
+    Press(kAnswer, 1);
+    ASSERT_TRUE(WaitUntil([] { return StoryManager::Instance().IsPlay(); }));
+    EXPECT_EQ(StoryManager::Instance().GetCurrentDirectionData()->INDEX, 104);
+}
+
+TEST_F(GamePopups, EachCriticalEpisodeHasItsOwnWarning) {
+    ASSERT_TRUE(ReachTitle());
+    for (const auto& [episode, uniform] : {std::pair{109, "Archive Gown"}, {112, "Lantern Festival Coat"}}) {
+        ASSERT_TRUE(ClearEpisodesThrough(episode));
+        Ask(UICharacterPopup::kNOTIFY::Critical);
+        EXPECT_TRUE(ShowsText(uniform));
+        Back();
+    }
+}
+
+TEST_F(GamePopups, AReviewCountsOnlyOnTheReturnFromTheStore) {
+    ASSERT_TRUE(ReachLobby());
+    Ask(UICharacterPopup::kNOTIFY::Review);
+    Press(kAnswer, 0);
+    Wait(1);
+    EXPECT_EQ(Phone().openedLinks, std::vector{ServerAddress() + "/other/store.html"});
+    EXPECT_EQ(TopLayer(), "UICharacterPopup");
+    EXPECT_EQ(Player().REVIEW, 0);
+
+    Away(20);
+    EXPECT_TRUE(Reach("UILobby"));
+    EXPECT_NE(Player().REVIEW, 0);
+}
+
+TEST_F(GamePopups, TheHintOfferStaysWhenItsVideoFailsAndAlsoLeadsToTheShop) {
+    ASSERT_TRUE(ReachLobby());
+    Ask(UICharacterPopup::kNOTIFY::Hint);
+    Outside().script.ads.outcome = ScriptedAds::Outcome::FailsToDisplay;
+    Press(kAnswer, 0);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsText(BundleText(7507)); }));
+    EXPECT_EQ(TopLayer(), "UICharacterPopup");
+
+    Press(kAnswer, 1);
+    EXPECT_EQ(TopLayer(), "UIShop");
+    EXPECT_FALSE(IsOpen("UICharacterPopup"));
+}
+
+TEST_F(GamePopups, ThePromotionBannerShowsItsNoticeOnceAndNeverUnderReview) {
+    ASSERT_TRUE(ReachTitle());
+    EXPECT_FALSE(UIOpenPopUp::IsCondition());
+
+    ServerData& server = *Data().ServerData();
+    server.NOTICE.back().IMAGE_PATH += "?Kestrova";
+    const int reviewed = std::exchange(server.REVIEW_VERSION, kVERSION);
+    EXPECT_FALSE(UIOpenPopUp::IsCondition());
+    server.REVIEW_VERSION = reviewed;
+    EXPECT_TRUE(UIOpenPopUp::IsCondition());
+
+    GameManager::Instance().Push<UIOpenPopUp>(kTEMPLATE_UI_NOTICE_POPUP);
+    EXPECT_FALSE(UIOpenPopUp::IsCondition());
+    const auto* picture = GameManager::Instance().GetObject<UIOpenPopUp>()->GetNode().GetInChildren<TextureWidget>();
+    EXPECT_TRUE(WaitUntil([&] { return picture->GetTexture() != nullptr; }));
+    Press("OpenUrl");
+    EXPECT_EQ(TopLayer(), "UITitle");
+    EXPECT_EQ(Phone().openedLinks, std::vector{server.NOTICE.back().AOS_URL});
+}
+
+} // namespace
