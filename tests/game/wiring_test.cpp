@@ -43,7 +43,7 @@ using Wiring = GameTest;
 
 TEST_F(Wiring, EveryTemplateOfAClassBuildsAtItsListedDepth) {
     ASSERT_TRUE(ReachLobby());
-    std::map<std::string, int> listed, built;
+    std::map<std::string, int> listed;
     for (const auto& entry : Quillmoor::PanelDepthTable::Instance().m_List)
         listed[entry.m_Template] = entry.m_Depth;
 
@@ -51,17 +51,18 @@ TEST_F(Wiring, EveryTemplateOfAClassBuildsAtItsListedDepth) {
     const std::filesystem::path resources = ProgramRoot() / "resources";
     for (const auto& file : std::filesystem::recursive_directory_iterator(resources / "Templates")) {
         const std::string name = file.path().stem();
-        if (!file.is_regular_file() || !(name.starts_with("UI") || name.starts_with("Effect_")))
-            continue;
         const std::string path = file.path().lexically_relative(resources).replace_extension();
+        if (!name.starts_with("UI") && !name.starts_with("Effect_") && !listed.contains(path))
+            continue;
         const auto source = Resources::Current().Load<Template>(path);
         Node* node = source ? source->Instantiate(nullptr) : nullptr;
         ASSERT_TRUE(node) << path;
-        if (const Panel* panel = node->Get<Panel>(); panel && panel->Depth() != 0)
-            built[path] = panel->Depth();
+        const Panel* panel = node->Get<Panel>();
+        EXPECT_EQ(panel ? panel->Depth() : 0, listed[path]) << path;
+        listed.erase(path);
         node->DestroyImmediate();
     }
-    EXPECT_EQ(built, listed);
+    EXPECT_TRUE(listed.empty()) << "No such templates: " << testing::PrintToString(listed);
 }
 
 } // namespace

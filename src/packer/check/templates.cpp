@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "packer/check/checks.h"
 #include "packer/io.h"
 
@@ -97,8 +98,9 @@ private:
         const Value& image = attributes["image"];
         const Value& code = attributes["m_TextCode"];
         Need(atlas, Format("built-in Atlas/{0}.asset", atlas.text));
-        Need(sprite,
-             Format("built-in sprite {0} in Atlas/{1}", sprite.text, atlas.text.empty() ? kDefaultAtlas : atlas.text));
+        for (const std::string_view name : Split(sprite.text))
+            Need(sprite,
+                 Format("built-in sprite {0} in Atlas/{1}", name, atlas.text.empty() ? kDefaultAtlas : atlas.text));
         Need(image, Format("built-in {0}.png", image.text));
         Need(code, Format(attributes["m_Type"].text == "Local" ? "built-in text {0}" : "text {0}", code.text));
     }

@@ -6,7 +6,7 @@
 namespace {
 
 /// Tells the server where a reward was earned.
-constexpr const char* kSourceName = "Offerwall";
+constexpr const char* kSourceName = "Tapjoy";
 
 } // namespace
 
