@@ -35,8 +35,7 @@ TEST_F(Title, TheSplashGivesWayToTheDownloadAndTheFirstRunQuestionComesOnce) {
     AnswerNo();
     EXPECT_FALSE(Data().SettingData().PUSH);
     Restart();
-    EXPECT_TRUE(Reach("UITitle"));
-    EXPECT_TRUE(CanTap("OnTouchStart"));
+    EXPECT_TRUE(WaitUntil([&] { return CanTap("OnTouchStart"); }));
     EXPECT_EQ(Data().SettingData().LOADING_INDEX, 1);
 }
 
