@@ -1,45 +1,20 @@
-#include "base/files.h"
 #include "server_fixture.h"
+#include "support/basics/child_process.h"
 
 #include <csignal>
 #include <latch>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 
 namespace {
 
 /// The server program, which is killed outright when this ends.
-class ServerProcess {
-public:
-    explicit ServerProcess(const TempFolder& folder) {
-        std::string program = ProgramRoot() / "bin/quillmoor-server";
-        std::string data = "--data-dir=" + (folder / "data").string();
-        std::string content = "--content=" + (folder / "content").string();
-        char* arguments[] = {program.data(), data.data(), content.data(), nullptr};
+struct ServerProcess {
+    explicit ServerProcess(const TempFolder& folder)
+        : process({ChildProcess::Built("quillmoor-server"), "--data-dir", folder / "data", "--content",
+                   folder / "content"}) {}
 
-        int output[2];
-        EXPECT_EQ(pipe(output), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        EXPECT_EQ(posix_spawn(&m_Id, program.c_str(), &actions, nullptr, arguments, environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        for (char next = 0; read(output[0], &next, 1) == 1 && next != '\n';)
-            address += next;
-        close(output[0]);
-    }
-
-    ~ServerProcess() {
-        if (m_Id > 0 && kill(m_Id, SIGKILL) == 0)
-            waitpid(m_Id, nullptr, 0);
-    }
-
-    std::string address;
-
-private:
-    pid_t m_Id = 0;
+    ChildProcess process;
+    std::string address = process.ReadLine().value_or("");
 };
 
 } // namespace
