@@ -15,8 +15,8 @@ constexpr ImageSize kScreen{720, 1280};
 Node& BuildSprites(Harness& harness, std::int64_t count) {
     std::string xml = "<Panel>";
     for (int i = 0; i < count; ++i) {
-        xml += Format(R"(<Sprite sprite="{0}" size="64" pos="{1} {2}"/>)", i % 5 == 0 ? "card" : "heart", i * 37 % 640 - 320,
-                      i * 53 % 1200 - 600);
+        xml += Format(R"(<Sprite sprite="{0}" size="64" pos="{1} {2}"/>)", i % 5 == 0 ? "card" : "heart",
+                      i * 37 % 640 - 320, i * 53 % 1200 - 600);
     }
     return *harness.Build(xml + "</Panel>");
 }
@@ -38,7 +38,8 @@ void RunFrames(benchmark::State& state, Harness& harness, Change change) {
     }
     state.counters["share_drawn"] = {drawn, benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
-    state.counters["blended_calls"] = static_cast<double>(std::ranges::count(list.Batches(), false, &DrawList::Batch::isOpaque));
+    state.counters["blended_calls"] =
+        static_cast<double>(std::ranges::count(list.Batches(), false, &DrawList::Batch::isOpaque));
 }
 
 void Nudge(Node& node) {
@@ -81,7 +82,8 @@ void NewDialogueLine(benchmark::State& state) {
     Label& label = *harness.Build(R"(<Label size="620 160" fontSize="30" pivot="Left" pos="-310 0"/>)")->Get<Label>();
     int line = 0;
     RunFrames(state, harness, [&] {
-        label.SetText(Format("After midnight the [b]undelivered[/b] letters begin to whisper, all {0} of them.", ++line));
+        label.SetText(
+            Format("After midnight the [b]undelivered[/b] letters begin to whisper, all {0} of them.", ++line));
     });
 }
 BENCHMARK(NewDialogueLine)->Unit(benchmark::kMicrosecond);

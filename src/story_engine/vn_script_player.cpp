@@ -185,8 +185,9 @@ void VNScriptPlayer::OnTap() {
 // Directions.
 
 bool VNScriptPlayer::IsEnableDirection() const {
-    return std::ranges::any_of(
-        Layers(), [this](const UIBaseVNLayer* layer) { return layer && layer != m_Debug && layer->IsEnableDirection(); });
+    return std::ranges::any_of(Layers(), [this](const UIBaseVNLayer* layer) {
+        return layer && layer != m_Debug && layer->IsEnableDirection();
+    });
 }
 
 bool VNScriptPlayer::FinishDirection() {
@@ -232,23 +233,19 @@ void VNScriptPlayer::UpdateData(VNRecord data, bool isSkip) {
 void VNScriptPlayer::RunStage(Stage stage, const VNRecord& data, bool isSkip) {
     const auto then = [&](Stage next) { return Tied([=, this] { RunStage(next, data, isSkip); }); };
     switch (stage) {
-    case Stage::Background:
-        return UpdateBackground(data->BG, then(Stage::Debug));
-    case Stage::Debug:
-        return UpdateDebug(*data, then(Stage::Characters));
+    case Stage::Background: return UpdateBackground(data->BG, then(Stage::Debug));
+    case Stage::Debug: return UpdateDebug(*data, then(Stage::Characters));
     case Stage::Characters:
         UpdateScreenEffect(data->SCREEN_EFFECT);
         return UpdateCharacter(data->CHARACTER, data->SCRIPT.NAME_CODE, then(Stage::Illustrations));
-    case Stage::Illustrations:
-        return UpdateIllust(data->ILLUST, then(Stage::Line));
+    case Stage::Illustrations: return UpdateIllust(data->ILLUST, then(Stage::Line));
     case Stage::Line:
         if (m_ScriptType == kSCRIPT_TYPE::Script)
             UpdateScript(data->SCRIPT, isSkip, then(Stage::AfterLine));
         else if (m_ScriptType == kSCRIPT_TYPE::Chatting)
             UpdateChatting(data->SCRIPT, then(Stage::AfterLine));
         return;
-    case Stage::AfterLine:
-        return UpdateAfterScript(*data);
+    case Stage::AfterLine: return UpdateAfterScript(*data);
     }
 }
 

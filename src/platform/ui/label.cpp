@@ -103,7 +103,8 @@ void Label::Draw(DrawList& list) {
             set.outline = TextMesh(set.layout, list.PixelsPerUnit(), m_OutlineWidth);
     }
     if (m_Shadow)
-        (m_Outline ? set.outline : set.letters).Draw(list, origin + m_ShadowOffset, {*m_Shadow, false, m_VisibleCharacters});
+        (m_Outline ? set.outline : set.letters)
+            .Draw(list, origin + m_ShadowOffset, {*m_Shadow, false, m_VisibleCharacters});
     if (m_Outline)
         set.outline.Draw(list, origin, {*m_Outline, false, m_VisibleCharacters});
     set.letters.Draw(list, origin, {Widget::Tint(), true, m_VisibleCharacters});

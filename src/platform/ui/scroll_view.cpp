@@ -116,7 +116,8 @@ void ScrollView::Start() {
 
 void ScrollView::Update(float deltaTime) {
     if (m_IsHeld && deltaTime > 0)
-        m_Velocity = Lerp(std::exchange(m_DraggedThisFrame, 0.f) / deltaTime, m_Velocity, std::exp(-deltaTime / kVelocityMemory));
+        m_Velocity = Lerp(std::exchange(m_DraggedThisFrame, 0.f) / deltaTime, m_Velocity,
+                          std::exp(-deltaTime / kVelocityMemory));
     else if (m_IsGliding)
         Glide(deltaTime);
 }

@@ -81,8 +81,10 @@ void Sprite::Draw(DrawList& list) {
     }
 
     const auto& [source, border] = *m_Picture;
-    const auto columns = Cut({bounds.min.x, bounds.max.x, source.min.x, source.max.x}, border.left, border.right, filled.max.x);
-    const auto rows = Cut({bounds.min.y, bounds.max.y, source.max.y, source.min.y}, border.bottom, border.top, filled.max.y);
+    const auto columns =
+        Cut({bounds.min.x, bounds.max.x, source.min.x, source.max.x}, border.left, border.right, filled.max.x);
+    const auto rows =
+        Cut({bounds.min.y, bounds.max.y, source.max.y, source.min.y}, border.bottom, border.top, filled.max.y);
     for (const Slice& row : rows) {
         for (const Slice& column : columns) {
             if (row.from < row.to && column.from < column.to) {

@@ -139,7 +139,8 @@ void TextField::Draw(DrawList& list) {
         return;
     const Vec2 origin = LayoutOrigin();
     const Vec2 center{origin.x + Layout().CaretX(m_Caret + m_Composition.size()), origin.y - Layout().Size().y / 2};
-    list.AddQuad(nullptr, Rect::Around(center, {kCaretWidth, static_cast<float>(Layout().FontSize())}), {}, Widget::Tint());
+    list.AddQuad(nullptr, Rect::Around(center, {kCaretWidth, static_cast<float>(Layout().FontSize())}), {},
+                 Widget::Tint());
 }
 
 void TextField::Configure(Attributes& attributes) {

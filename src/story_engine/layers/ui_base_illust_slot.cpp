@@ -117,12 +117,8 @@ Routine UIBaseIllustSlot::RunEffect(VNIllustData data) {
     const Vec2 halfScreen(GameManager::Instance().GameScreenSize().x / 2, 0);
 
     switch (data.EFFECT) {
-    case FadeOut:
-        co_await Fade(picture, 1, 0, d);
-        break;
-    case FadeIn:
-        co_await Fade(picture, 0, 1, d);
-        break;
+    case FadeOut: co_await Fade(picture, 1, 0, d); break;
+    case FadeIn: co_await Fade(picture, 0, 1, d); break;
     case FadeInOut:
         co_await Shade(0, 1, d / 2);
         co_await Shade(1, 0, d / 2);
@@ -143,12 +139,8 @@ Routine UIBaseIllustSlot::RunEffect(VNIllustData data) {
         co_await Zoom(node, OrDefault(data.VALUE, kZOOM), 1, d);
         JumpToEnd();
         break;
-    case ZoomIn3Step:
-        co_await ZoomInSteps(node, d);
-        break;
-    case ZoomOut3Step:
-        co_await ZoomOutSteps(node, d);
-        break;
+    case ZoomIn3Step: co_await ZoomInSteps(node, d); break;
+    case ZoomOut3Step: co_await ZoomOutSteps(node, d); break;
     case ExtremeZoomIn:
         co_await Zoom(node, 1, OrDefault(data.VALUE, kEXTREME_ZOOM_IN), d);
         JumpToEnd();
@@ -167,14 +159,9 @@ Routine UIBaseIllustSlot::RunEffect(VNIllustData data) {
         picture.SetPivot(Pivot::Left);
         co_await Phase(d, [&](float p) { node.SetRotation(Vec3(0, 0, Lerp(kHangingAngle, 0.f, p))); });
         break;
-    case AppearLeft:
-        co_await Move(node, m_RestPosition - halfScreen, m_RestPosition, d);
-        break;
-    case AppearRight:
-        co_await Move(node, m_RestPosition + halfScreen, m_RestPosition, d);
-        break;
-    case None:
-        break;
+    case AppearLeft: co_await Move(node, m_RestPosition - halfScreen, m_RestPosition, d); break;
+    case AppearRight: co_await Move(node, m_RestPosition + halfScreen, m_RestPosition, d); break;
+    case None: break;
     }
     m_IsProgress = false;
 }
@@ -190,35 +177,21 @@ void UIBaseIllustSlot::JumpToEnd() {
     Node& node = m_Texture->GetNode();
     switch (m_Data->EFFECT) {
     case FadeOut:
-    case FadeInOut:
-        return m_Texture->SetAlpha(0);
-    case FadeIn:
-        return m_Texture->SetAlpha(1);
-    case FadeOutIn:
-        return m_Texture->SetColor({});
-    case Tilt:
-        return RestCamera();
-    case ZoomIn:
-        return node.SetScale(OrDefault(m_Data->VALUE, kZOOM));
-    case ZoomIn3Step:
-        return node.SetScale(OrDefault(m_Data->VALUE, kFINISHED_STEP_ZOOM));
-    case ExtremeZoomIn:
-        return node.SetScale(OrDefault(m_Data->VALUE, kEXTREME_ZOOM_IN));
+    case FadeInOut: return m_Texture->SetAlpha(0);
+    case FadeIn: return m_Texture->SetAlpha(1);
+    case FadeOutIn: return m_Texture->SetColor({});
+    case Tilt: return RestCamera();
+    case ZoomIn: return node.SetScale(OrDefault(m_Data->VALUE, kZOOM));
+    case ZoomIn3Step: return node.SetScale(OrDefault(m_Data->VALUE, kFINISHED_STEP_ZOOM));
+    case ExtremeZoomIn: return node.SetScale(OrDefault(m_Data->VALUE, kEXTREME_ZOOM_IN));
     case ZoomOut:
-    case ZoomOut3Step:
-        return node.SetScale(1);
-    case TurnOn:
-        return DisableClipping();
-    case TurnOff:
-        DisableClipping();
-        return m_Texture->SetAlpha(0);
-    case RotateBottomToRight:
-        return node.SetRotation(Vec3(0));
+    case ZoomOut3Step: return node.SetScale(1);
+    case TurnOn: return DisableClipping();
+    case TurnOff: DisableClipping(); return m_Texture->SetAlpha(0);
+    case RotateBottomToRight: return node.SetRotation(Vec3(0));
     case AppearLeft:
-    case AppearRight:
-        return node.SetPosition(m_RestPosition);
-    case None:
-        return;
+    case AppearRight: return node.SetPosition(m_RestPosition);
+    case None: return;
     }
 }
 

@@ -90,12 +90,8 @@ Routine UIBaseScreenEffect::RunEffect() {
     const float bounce = OrDefault(m_Data.VALUE, kBOUNCE_SCALE);
 
     switch (m_Data.EFFECT) {
-    case FadeOut:
-        co_await Fade(picture, 1, 0, d);
-        break;
-    case FadeIn:
-        co_await Fade(picture, 0, 1, d);
-        break;
+    case FadeOut: co_await Fade(picture, 1, 0, d); break;
+    case FadeIn: co_await Fade(picture, 0, 1, d); break;
     case FadeInOut:
         co_await Fade(picture, 0, 1, d / 2);
         co_await Fade(picture, 1, 0, d / 2);
@@ -108,18 +104,13 @@ Routine UIBaseScreenEffect::RunEffect() {
         co_await VNEffects::Flicker(picture, d);
         ReleasePicture(picture);
         break;
-    case FlashOut:
-        co_await PlayFlashClip();
-        break;
+    case FlashOut: co_await PlayFlashClip(); break;
     case Bounce:
         co_await Zoom(picture.GetNode(), 1, bounce, d / 2);
         co_await Zoom(picture.GetNode(), bounce, 1, d / 2);
         break;
-    case Shaking:
-        co_await Shake(d);
-        break;
-    case None:
-        break;
+    case Shaking: co_await Shake(d); break;
+    case None: break;
     }
     JumpToEnd();
 }
@@ -128,21 +119,14 @@ void UIBaseScreenEffect::JumpToEnd() {
     using enum VNScreenData::kEFFECT;
     switch (m_Data.EFFECT) {
     case FadeOut:
-    case FadeInOut:
-        return m_Texture->SetAlpha(0);
+    case FadeInOut: return m_Texture->SetAlpha(0);
     case FadeIn:
-    case FadeOutIn:
-        return m_Texture->SetAlpha(1);
-    case Flicker:
-        return m_Texture->SetEnabled(false);
-    case FlashOut:
-        return EndFlashClip();
-    case Bounce:
-        return m_Texture->GetNode().SetScale(1);
-    case Shaking:
-        return RestCamera();
-    case None:
-        return;
+    case FadeOutIn: return m_Texture->SetAlpha(1);
+    case Flicker: return m_Texture->SetEnabled(false);
+    case FlashOut: return EndFlashClip();
+    case Bounce: return m_Texture->GetNode().SetScale(1);
+    case Shaking: return RestCamera();
+    case None: return;
     }
 }
 

@@ -43,13 +43,18 @@ TEST_F(TextTest, ColoursNest) {
 
 TEST_F(TextTest, EveryLanguageHasItsGlyphsInBothFonts) {
     const std::pair<const char*, const char*> samples[]{
-        {"en", "“Quill” — ¿Señor? Größe, cœur, città, ação… Terima kasih"}, {"ru", "Ёлка, письмо №5"},
-        {"ko", "편지가 속삭인다"}, {"ja", "手紙がささやく。"}, {"zh-CN", "信件在低语。"}, {"zh-TW", "信件在低語。"}};
+        {"en", "“Quill” — ¿Señor? Größe, cœur, città, ação… Terima kasih"},
+        {"ru", "Ёлка, письмо №5"},
+        {"ko", "편지가 속삭인다"},
+        {"ja", "手紙がささやく。"},
+        {"zh-CN", "信件在低语。"},
+        {"zh-TW", "信件在低語。"}};
     for (const auto& [language, ignored] : samples) {
         SetTextLanguage(language);
         for (const auto& [written, text] : samples) {
             for (const FontFamily family : {FontFamily::Sans, FontFamily::Serif})
-                EXPECT_FALSE(TextLayout(ParseMarkup(text), {family}).HasMissingGlyphs()) << written << " in " << language;
+                EXPECT_FALSE(TextLayout(ParseMarkup(text), {family}).HasMissingGlyphs())
+                    << written << " in " << language;
         }
     }
     EXPECT_TRUE(LayOut("\U000F0123").HasMissingGlyphs());

@@ -54,7 +54,8 @@ TEST_F(DrawingTest, OrderIsLayerThenPanelThenWidgetThenDocument) {
                  <Panel depth="99"><Sprite R/></Panel></Node>)",
         R"(<Sprite G><Sprite R behind="true"/></Sprite>)"};
     for (const std::string_view xml : kCases) {
-        const std::string red = ReplaceAll(xml, "Sprite R", R"(Button solid="true" size="50" name="red" color="#ff0000")");
+        const std::string red =
+            ReplaceAll(xml, "Sprite R", R"(Button solid="true" size="50" name="red" color="#ff0000")");
         std::string both = ReplaceAll(red, "Sprite G", R"(Button solid="true" size="50" color="#00ff00")");
         Node* node = Build(ReplaceAll(both, "</Sprite>", "</Button>"));
         EXPECT_EQ(At(0, 0), kGreen) << xml;
@@ -151,7 +152,8 @@ TEST_F(DrawingTest, MarkupColoursAndStylesText) {
 }
 
 TEST_F(DrawingTest, TypedCharactersStandWhereTheWholeTextPutsThem) {
-    Label& label = *Build(R"(<Label size="200 200" fontSize="50" color="#ff0000" text="Hi [00ff00]HHHHH"/>)")->Get<Label>();
+    Label& label =
+        *Build(R"(<Label size="200 200" fontSize="50" color="#ff0000" text="Hi [00ff00]HHHHH"/>)")->Get<Label>();
     const Image whole = Picture();
     label.SetVisibleCharacters(4);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Hi H"});

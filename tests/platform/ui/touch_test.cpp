@@ -47,7 +47,8 @@ protected:
         std::string cells;
         for (int i = 0; i < rows; ++i)
             cells += Format(R"(<Button name="{0}" size="200 100" click="Clicked"/>)", i);
-        return Show<ScrollView>(Format(R"(<ScrollView size="400 300"><Grid direction="Vertical">{0}</Grid></ScrollView>)", cells));
+        return Show<ScrollView>(
+            Format(R"(<ScrollView size="400 300"><Grid direction="Vertical">{0}</Grid></ScrollView>)", cells));
     }
 
     float RowY(std::string_view name) { return m_Probe->GetNode().Find(name)->WorldPosition().y; }
@@ -196,7 +197,8 @@ TEST_F(TouchTest, OneToggleOfAGroupIsOn) {
 }
 
 TEST_F(TouchTest, ASliderFollowsTheFingerInSteps) {
-    Slider& slider = Show<Slider>(R"(<Slider size="400 20" steps="4" change="Changed" thumb="Thumb"><Node name="Thumb"/></Slider>)");
+    Slider& slider =
+        Show<Slider>(R"(<Slider size="400 20" steps="4" change="Changed" thumb="Thumb"><Node name="Thumb"/></Slider>)");
     slider.SetValue(0.5f);
     TapAt({-90, 0});
     EXPECT_EQ(slider.Value(), 0.25f);
@@ -249,13 +251,15 @@ TEST_F(TouchTest, TheDriverAnswersEachCommandWithALineOfJson) {
         <TextField name="Name" size="400 60" submit="Submitted"/>)");
     Driver driver(*this, [] { return std::vector<std::string>{"UILobby"}; });
     const TempFolder folder;
-    std::istringstream commands("state\n\ntap Clicked\ntap 460 440\ndrag 460 440 460 400\ntype Ann Lee\nuntil UILobby\nshot " +
-                                (folder / "a.png").string());
+    std::istringstream commands(
+        "state\n\ntap Clicked\ntap 460 440\ndrag 460 440 460 400\ntype Ann Lee\nuntil UILobby\nshot " +
+        (folder / "a.png").string());
     std::ostringstream answers;
     driver.Run(commands, answers);
 
     std::string expected = R"({"ok":true,"layers":["UILobby"],"targets":[{"name":"Clicked","x":460,"y":440},)"
-                           R"({"name":"Name","x":360,"y":640}],"texts":["Go"]})" "\n";
+                           R"({"name":"Name","x":360,"y":640}],"texts":["Go"]})"
+                           "\n";
     for (int i = 0; i < 6; ++i)
         expected += "{\"ok\":true}\n";
     EXPECT_EQ(answers.str(), expected);
@@ -264,7 +268,8 @@ TEST_F(TouchTest, TheDriverAnswersEachCommandWithALineOfJson) {
     EXPECT_EQ(m_Probe->submitted, "Ann Lee");
     EXPECT_TRUE(std::filesystem::exists(folder / "a.png"));
 
-    for (const char* bad : {"dance", "wait", "wait -1", "tap Nobody", "tap Clicked 1", "drag 1 2", "until UIShop 1", "focus"})
+    for (const char* bad :
+         {"dance", "wait", "wait -1", "tap Nobody", "tap Clicked 1", "drag 1 2", "until UIShop 1", "focus"})
         EXPECT_TRUE(driver.Execute(bad).starts_with(R"({"ok":false,"error":)")) << bad;
 }
 
