@@ -182,6 +182,13 @@ TEST_F(RoundTrip, ALostReplyCostsNothing) {
     ExpectSameAsFreshFetch();
 }
 
+TEST_F(RoundTrip, TheTutorialEndsThoughOnlyTheServerKnewThatItHad) {
+    REQUEST(ReqTutorialClear(Then()));
+    Data().UserData()->TUTORIAL = 0;
+    REQUEST(ReqTutorialClear(Then()));
+    EXPECT_NE(Data().UserData()->TUTORIAL, 0);
+}
+
 TEST_F(RoundTrip, ASignInElsewhereEndsTheGameHere) {
     BackendManager::Instance().LinkWithGoogle(Then());
     ASSERT_TRUE(WaitUntil([&] { return std::exchange(isAnswered, false); }));

@@ -46,7 +46,13 @@ void NetworkManager::ReqReview(Action callback) {
 }
 
 void NetworkManager::ReqTutorialClear(Action callback) {
-    Send("user", kAPI_TYPE_USER_TUTORIAL_CLEAR, {}, MergeThen(callback));
+    // A server that knew already sends no change, and a record that lacks the time would open the tutorial for ever.
+    const Action note = [this, callback] {
+        if (UserData* player = DataManager::Instance().UserData(); player && player->TUTORIAL == 0)
+            player->TUTORIAL = GetCurrentTime();
+        RunIfSet(callback);
+    };
+    Send("user", kAPI_TYPE_USER_TUTORIAL_CLEAR, {}, MergeThen(note));
 }
 
 void NetworkManager::ReqLobbyCharacterChange(int charIndex, Action callback) {
