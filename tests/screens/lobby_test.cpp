@@ -139,6 +139,19 @@ TEST_F(Lobby, ViewModeClearsTheScreenUntilItIsTouched) {
         EXPECT_TRUE(CanTap(control)) << control;
 }
 
+TEST_F(Lobby, TheBarsComeBackThoughAnEpisodeStartsWhileViewModeEnds) {
+    ASSERT_TRUE(ReachLobby());
+    Press("OnTouchViewMode");
+    Wait(2);
+    TapAt({});
+    Press("OnTouchEnterStory");
+    Press("GiveUp");
+    AnswerYes();
+    DismissGreetings();
+    EXPECT_EQ(GameManager::Instance().GetObject<UILobbyNav>()->GetNode().Position(), Vec3());
+    EXPECT_TRUE(CanTap("OnTouchCash"));
+}
+
 TEST_F(Lobby, TheStoryButtonAndTheProgressBarFollowTheStory) {
     ASSERT_TRUE(ReachLobby(101));
     const auto barWidth = [] {

@@ -173,6 +173,9 @@ void UILobby::Show() {
 
 void UILobby::Hide() {
     QLayer::Hide();
+    // That has ended the view mode's routine, which may have been bringing the bars back.
+    for (const TweenPosModular& tween : m_ViewModeTweens)
+        tween.Lerp(TweenPosModular::kTWEEN_TYPE::ToBeginPoint, 1);
     GameManager& layers = GameManager::Instance();
     layers.Hide<UIStoryProgress>();
     layers.Hide<UICloset>();
