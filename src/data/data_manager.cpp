@@ -57,7 +57,7 @@ void OfferShop(int itemCode) {
     GameManager::Instance().Push<UIShop>(kTEMPLATE_UI_SHOP);
     const Shortage* shortage = FindBy(kShortages, &Shortage::item, itemCode);
     UIToast::Open(shortage ? shortage->textCode : 0);
-    GameManager::Instance().Notify<UIShop>(DataUpward::ToShop::ShowPackage);
+    GameManager::Instance().Notify<UIShop>(DataSends::Shop::ShowPackage);
 }
 
 VersionData FindOwnVersion(const Json& platform) {

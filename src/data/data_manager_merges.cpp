@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 using namespace Quillmoor;
-using DataUpward::ToTopBar;
 
 namespace {
 
@@ -98,11 +97,11 @@ void ParseToShares(std::vector<UserShareData>& shares, UserShareData::kTYPE type
 void AnnounceCurrency(int itemCode) {
     GameManager& game = GameManager::Instance();
     if (itemCode == Constants::kITEM_CASH)
-        game.Notify<UITopBar>(ToTopBar::UpdateCash);
+        game.Notify<UITopBar>(DataSends::TopBar::UpdateCash);
     else if (itemCode == Constants::kITEM_HINT)
-        game.Notify<UITopBar>(ToTopBar::UpdateHint);
+        game.Notify<UITopBar>(DataSends::TopBar::UpdateHint);
     else if (itemCode == Constants::kITEM_TICKET)
-        game.Notify<UITopBar>(ToTopBar::UpdateTicket);
+        game.Notify<UITopBar>(DataSends::TopBar::UpdateTicket);
 }
 
 } // namespace
@@ -180,7 +179,7 @@ void DataManager::ParseToMail(const Json* node) {
         else
             MergeEntry(m_UserData->MAIL, &MailData::MAIL_ID, mailId, value);
     });
-    GameManager::Instance().Notify<UITopBar>(ToTopBar::CheckNewMail);
+    GameManager::Instance().Notify<UITopBar>(DataSends::TopBar::CheckNewMail);
 }
 
 void DataManager::ParseToServerData(const Json* node) {

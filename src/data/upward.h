@@ -1,16 +1,16 @@
 #pragma once
 
-// The screens that the data layer opens or notifies. They live above it, so it knows only their names. A notification
-// is matched by its member's name, which must be one of the receiver's `kNOTIFY`.
+// What the data layer knows of the screens above it.
 
 class UIShop;
 class UITitle;
 class UITopBar;
 
-namespace DataUpward {
+/// The members of each screen's `kNOTIFY` that are sent from here. They are matched by name.
+namespace DataSends {
 
-enum class ToShop { ShowPackage };
-enum class ToTitle { SignInSuccess, SignInFailure };
-enum class ToTopBar { UpdateHint, UpdateTicket, UpdateCash, CheckNewMail };
+enum class Shop { ShowPackage };
+enum class Title { SignInSuccess, SignInFailure };
+enum class TopBar { UpdateHint, UpdateTicket, UpdateCash, CheckNewMail };
 
-} // namespace DataUpward
+} // namespace DataSends

@@ -83,6 +83,8 @@ public:
 private:
     enum class Viewing { FirstPlay, Replay };
 
+    [[nodiscard]] static bool IsEnding(const DirectionData& episode);
+
     void UpdateApplicationFocus(bool /*active*/) override {}
     void PlayBGM(const Quillmoor::VNSoundData& data) override { m_Music.Direct(data.BGM); }
     void PlayEffect(const Quillmoor::VNSoundData& data) override { m_Sound.Direct(data.SFX); }

@@ -28,9 +28,9 @@ void ExpectKnown() {
 
 TEST(Notifications, EveryNameSentUpwardIsKnownToItsReceiver) {
     ExpectKnown<FrameworkSends::Notice, UINotice>();
-    ExpectKnown<DataUpward::ToShop, UIShop>();
-    ExpectKnown<DataUpward::ToTitle, UITitle>();
-    ExpectKnown<DataUpward::ToTopBar, UITopBar>();
+    ExpectKnown<DataSends::Shop, UIShop>();
+    ExpectKnown<DataSends::Title, UITitle>();
+    ExpectKnown<DataSends::TopBar, UITopBar>();
     ExpectKnown<StorySends::CharacterPopup, UICharacterPopup>();
     ExpectKnown<StorySends::Diary, UIDiary>();
     ExpectKnown<StorySends::Lobby, UILobby>();

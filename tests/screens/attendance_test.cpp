@@ -5,10 +5,9 @@
 #include "support/scripted_sdk.h"
 
 using namespace Quillmoor;
+using Constants::kITEM_CASH;
 
 namespace {
-
-constexpr int kGems = 200;
 
 class Attendance : public GameTest {
 protected:
@@ -20,7 +19,7 @@ protected:
 
 TEST_F(Attendance, TheFirstRowIsDoubledOnlyByAWholeVideoAndIsNeverOfferedAgain) {
     ASSERT_TRUE(ReachTitle());
-    const int gems = Held(kGems);
+    const int gems = Held(kITEM_CASH);
     Open();
     EXPECT_TRUE(ShowsText("+100 Gems"));
     Back();
@@ -28,12 +27,12 @@ TEST_F(Attendance, TheFirstRowIsDoubledOnlyByAWholeVideoAndIsNeverOfferedAgain) 
     Press("OnTouchAd");
     Wait(2);
     ASSERT_EQ(TopLayer(), "UIAttendance");
-    EXPECT_EQ(Held(kGems), gems);
+    EXPECT_EQ(Held(kITEM_CASH), gems);
 
     Outside().script.ads.outcome = ScriptedAds::Outcome::Watched;
     Press("OnTouchAd");
     ASSERT_TRUE(WaitUntil([] { return !IsOpen("UIAttendance"); }));
-    EXPECT_EQ(Held(kGems), gems + 100);
+    EXPECT_EQ(Held(kITEM_CASH), gems + 100);
 
     std::set<int> rows;
     for (int day = 0; day < 12; ++day) {

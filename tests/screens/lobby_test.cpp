@@ -19,7 +19,6 @@ namespace {
 class Lobby : public GameTest {
 protected:
     static UILobby& Screen() { return *GameManager::Instance().GetObject<UILobby>(); }
-    static Pane PaneInView() { return GameManager::Instance().GetObject<UILobbyNav>()->STATE(); }
     static float StripX() { return Screen().GetNode().Position().x; }
 
     void Swipe(float distance) {
@@ -119,7 +118,7 @@ TEST_F(Lobby, ButtonsReachEveryPaneAndSwipesOnlyTheNearerTwo) {
             Press(step.button);
         else
             Swipe(step.swipe);
-        ASSERT_EQ(PaneInView(), step.pane);
+        ASSERT_EQ(UILobbyNav::PaneInView(), step.pane);
         EXPECT_FLOAT_EQ(StripX(), step.x);
         EXPECT_EQ(IsOpen("UIStoryProgress"), step.pane == Pane::Lobby);
     }
@@ -131,7 +130,7 @@ TEST_F(Lobby, ViewModeClearsTheScreenUntilItIsTouched) {
     Wait(2);
     EXPECT_EQ(Texts(), std::vector<std::string>());
     Swipe(300);
-    EXPECT_EQ(PaneInView(), Pane::Lobby);
+    EXPECT_EQ(UILobbyNav::PaneInView(), Pane::Lobby);
 
     TapAt({});
     Wait(2);

@@ -7,10 +7,11 @@
 #include "support/scripted_sdk.h"
 
 using namespace Quillmoor;
+using Constants::kITEM_CASH;
 
 namespace {
 
-constexpr int kGems = 200, kGloves = 504, kFern = 506;
+constexpr int kGloves = 504, kFern = 506;
 
 /// The box lists these from the last to the first.
 enum Row { kChoices, kNews, kWages, kExpiring };
@@ -62,14 +63,14 @@ protected:
 };
 
 TEST_F(Mail, OneMailIsOpenedCollectedAndDeleted) {
-    const int gems = Held(kGems);
+    const int gems = Held(kITEM_CASH);
     OpenMail(kExpiring);
     EXPECT_NE(Player().MAIL.front().OPEN_DT, 0);
     EXPECT_TRUE(ShowsText("2024-03-15 13:00 UTC"));
 
     PressCaption("Collect");
     EXPECT_EQ(TopLayer(), "UIItemPopup");
-    EXPECT_EQ(Held(kGems), gems + 10);
+    EXPECT_EQ(Held(kITEM_CASH), gems + 10);
     Back();
     PressCaption("Delete");
     EXPECT_EQ(TopLayer(), "UIMail");
@@ -78,10 +79,10 @@ TEST_F(Mail, OneMailIsOpenedCollectedAndDeleted) {
 }
 
 TEST_F(Mail, CollectAllMergesTheRewardsAndSumsThePicks) {
-    const int gems = Held(kGems);
+    const int gems = Held(kITEM_CASH);
     Press("OnTouchObtainAll");
     ASSERT_TRUE(Reach("UIMailPopup"));
-    EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{kGems, 30}, {202, 1}, {850, 2}}));
+    EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{kITEM_CASH, 30}, {202, 1}, {850, 2}}));
     EXPECT_EQ(Player().MAIL.front().REWARD.front().QTY, 10);
     EXPECT_FALSE(Data().IsNewMail());
 
@@ -90,7 +91,7 @@ TEST_F(Mail, CollectAllMergesTheRewardsAndSumsThePicks) {
     Pick(0);
     ASSERT_TRUE(Reach("UIItemPopup"));
     EXPECT_FALSE(IsOpen("UIMailPopup"));
-    EXPECT_EQ(Held(kGems), gems + 30);
+    EXPECT_EQ(Held(kITEM_CASH), gems + 30);
     EXPECT_EQ(Held(kGloves), 2);
 
     for (int i = 0; i < 5 && TopLayer() != "UIMail"; ++i)
@@ -125,7 +126,7 @@ TEST_F(Mail, TheChooserWantsAnExactCountAndItsBackKeyForgetsEveryPick) {
 }
 
 TEST_F(Mail, TheButtonWorksAgainAfterAFailedRequest) {
-    const int gems = Held(kGems);
+    const int gems = Held(kITEM_CASH);
     OpenMail(kWages);
     const auto failing = std::make_shared<ScriptedFunctions>();
     failing->replies["mail"] = std::nullopt;
@@ -136,11 +137,11 @@ TEST_F(Mail, TheButtonWorksAgainAfterAFailedRequest) {
 
     Outside().functions = working;
     PressCaption("Collect");
-    EXPECT_EQ(Held(kGems), gems + 20);
+    EXPECT_EQ(Held(kITEM_CASH), gems + 20);
 }
 
 TEST_F(Mail, ASelectItemWithoutOptionsCancelsTheCollection) {
-    const_cast<ItemData*>(TableManager::Instance().GetItemData(kGems))->ITEM_TYPE = ItemData::kTYPE::Select;
+    const_cast<ItemData*>(TableManager::Instance().GetItemData(kITEM_CASH))->ITEM_TYPE = ItemData::kTYPE::Select;
     OpenMail(kExpiring);
     PressCaption("Collect");
     EXPECT_EQ(TakeLogged("SELECTITEM has no row 200"), 1);
@@ -162,7 +163,7 @@ TEST_F(Mail, DeleteAllDropsWhatHasExpiredButNeedsACollectedMailToGoOn) {
 TEST_F(Mail, ReviewersDoNotSeeAnAdRemovalThatCameWithSomethingElse) {
     Data().ServerData()->REVIEW_VERSION = 6;
     OpenMail(kWages);
-    EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{kGems, 20}}));
+    EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{kITEM_CASH, 20}}));
 }
 
 } // namespace

@@ -17,7 +17,6 @@ using namespace Constants;
 
 namespace {
 
-constexpr int kGems = 200;
 constexpr std::string_view kAnswer = "UICustomButton";
 
 class GamePopups : public GameTest {
@@ -71,7 +70,7 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
 
 TEST_F(GamePopups, ThePlainEpisodeRewardIsOfferedAfterTwoSeconds) {
     ASSERT_TRUE(ReachEpisodeReward());
-    const int gems = Held(kGems);
+    const int gems = Held(kITEM_CASH);
     EXPECT_TRUE(ShowsText("Episode 1 complete"));
     Back();
     Wait(1.8f);
@@ -80,13 +79,13 @@ TEST_F(GamePopups, ThePlainEpisodeRewardIsOfferedAfterTwoSeconds) {
 
     EXPECT_TRUE(TapText("Take 50 Gems"));
     EXPECT_TRUE(Reach("UILobby"));
-    EXPECT_EQ(Held(kGems), gems + 50);
+    EXPECT_EQ(Held(kITEM_CASH), gems + 50);
     EXPECT_FALSE(Data().IsEarnEpisodeReward());
 }
 
 TEST_F(GamePopups, OnlyAVideoWatchedToItsEndRaisesTheEpisodeReward) {
     ASSERT_TRUE(ReachEpisodeReward());
-    const int gems = Held(kGems);
+    const int gems = Held(kITEM_CASH);
     Outside().script.ads.outcome = ScriptedAds::Outcome::ClosedEarly;
     Press("OnTouchAd");
     Wait(3);
@@ -95,7 +94,7 @@ TEST_F(GamePopups, OnlyAVideoWatchedToItsEndRaisesTheEpisodeReward) {
     Outside().script.ads.outcome = ScriptedAds::Outcome::Watched;
     Press("OnTouchAd");
     EXPECT_TRUE(Reach("UILobby"));
-    EXPECT_EQ(Held(kGems), gems + 100);
+    EXPECT_EQ(Held(kITEM_CASH), gems + 100);
 }
 
 TEST_F(GamePopups, TheWarningBeforeACriticalEpisodeLeadsToTheClosetOrIntoTheStory) {
@@ -105,7 +104,7 @@ TEST_F(GamePopups, TheWarningBeforeACriticalEpisodeLeadsToTheClosetOrIntoTheStor
     EXPECT_TRUE(ShowsText("Moor Oilskins"));
     Press(kAnswer, 0);
     Wait(1);
-    EXPECT_EQ(GameManager::Instance().GetObject<UILobbyNav>()->STATE(), UILobbyNav::kSTATE::Closet);
+    EXPECT_EQ(UILobbyNav::PaneInView(), UILobbyNav::kSTATE::Closet);
 
     GameManager::Instance().Notify<UILobbyNav>(UILobbyNav::kNOTIFY::ShowLobby);
     Wait(1);

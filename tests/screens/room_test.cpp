@@ -77,7 +77,24 @@ TEST_F(Room, TheLastPieceOfAGiftStillStartsItsStoryWhichReturnsToTheRoom) {
     Back();
     AnswerYes();
     ASSERT_TRUE(WaitUntil([] { return IsOpen("UIRoomInfo"); }));
-    EXPECT_EQ(GameManager::Instance().GetObject<UILobbyNav>()->STATE(), UILobbyNav::kSTATE::Room);
+    EXPECT_EQ(UILobbyNav::PaneInView(), UILobbyNav::kSTATE::Room);
+}
+
+TEST_F(Room, HasteDuringTheFavourEffectLosesNoStory) {
+    ASSERT_TRUE(VisitRowan() && Press("C_500"));
+    ASSERT_EQ(TopLayer(), "UIFavorEffect");
+    Press("P_503");
+    EXPECT_EQ(Held(kCompass), 1);
+
+    ASSERT_TRUE(Reach("UIRoomInfo") && Press("P_503") && Press("Close"));
+    EXPECT_TRUE(WaitUntil([] { return EpisodeInPlay() == 130; }, 3));
+}
+
+TEST_F(Room, AStoryResetEmptiesTheGauges) {
+    ASSERT_TRUE(VisitRowan() && Press("C_500") && Reach("UIRoomInfo") && Press("Close"));
+    ASSERT_GT(Gauge(), 0.05f);
+    ASSERT_TRUE(Press("OnTouchSetting") && Press("OnTouchReset") && AnswerYes() && Reach("UILobby"));
+    EXPECT_FLOAT_EQ(Gauge(), 0.01f);
 }
 
 TEST_F(Room, ARoomIsLockedUntilItsEpisodeIsClearedInThisRound) {

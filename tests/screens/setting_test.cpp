@@ -20,8 +20,6 @@ namespace {
 using Login = SettingData::kLOGIN_TYPE;
 using Topics = std::multiset<std::string>;
 
-constexpr int kGems = 200;
-
 class Settings : public GameTest {
 protected:
     bool OpenSettings(std::string_view button = "OnTouchSetting") {
@@ -182,7 +180,7 @@ TEST_F(Settings, WithoutAPlayerThereIsNothingToResetOrDeleteButTheLinkOpens) {
 
 TEST_F(Settings, AResetLeadsBackToThePrologueAndIsRefusedDuringAnEpisode) {
     ASSERT_TRUE(ReachLobby(101) && OpenSettings());
-    const int gems = Held(kGems);
+    const int gems = Held(kITEM_CASH);
     Press("OnTouchReset");
     AnswerNo();
     EXPECT_EQ(Player().STORY.SCENE_NUMBER, 2);
@@ -194,7 +192,7 @@ TEST_F(Settings, AResetLeadsBackToThePrologueAndIsRefusedDuringAnEpisode) {
     ASSERT_TRUE(Reach("UILobby"));
     EXPECT_EQ(Player().STORY.SCENE_NUMBER, 0);
     EXPECT_EQ(Player().STORY.ROUND, 1);
-    EXPECT_EQ(Held(kGems), gems);
+    EXPECT_EQ(Held(kITEM_CASH), gems);
     EXPECT_FALSE(ShowsText(mainEpisodeReward));
 
     Press("OnTouchEnterStory");

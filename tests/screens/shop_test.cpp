@@ -11,10 +11,11 @@
 #include <algorithm>
 
 using namespace Quillmoor;
+using Constants::kITEM_CASH;
 
 namespace {
 
-constexpr int kGems = 200, kTickets = 211, kBrassKey = 600;
+constexpr int kTickets = 211, kBrassKey = 600;
 constexpr int kTwoTickets = 316, kHamper = 319, kScraps = 320, kFirstPost = 322;
 
 class Shop : public GameTest {
@@ -40,20 +41,20 @@ protected:
 };
 
 TEST_F(Shop, APurchaseIsAskedAboutPaidAndCollectedFromItsMail) {
-    const int gems = Held(kGems), tickets = Held(kTickets);
+    const int gems = Held(kITEM_CASH), tickets = Held(kTickets);
     Open(UIShop::kNOTIFY::ShowPackage);
     Press("OnTouchItemTab");
 
     TapBuy(kTwoTickets);
     EXPECT_TRUE(ShowsText("Buy this for 40 Gems?"));
     AnswerNo();
-    EXPECT_EQ(Held(kGems), gems);
+    EXPECT_EQ(Held(kITEM_CASH), gems);
 
     TapBuy(kTwoTickets);
     AnswerYes();
     ASSERT_TRUE(Reach("UIMailPopup"));
     EXPECT_TRUE(ShowsText("Delivered with care: 2 Tickets"));
-    EXPECT_EQ(Held(kGems), gems - 40);
+    EXPECT_EQ(Held(kITEM_CASH), gems - 40);
     EXPECT_EQ(Held(kTickets), tickets);
     EXPECT_EQ(std::ranges::count(Outside().script.backend.events, "tickets_2", &LoggedEvent::name), 1);
 
@@ -63,7 +64,7 @@ TEST_F(Shop, APurchaseIsAskedAboutPaidAndCollectedFromItsMail) {
 }
 
 TEST_F(Shop, AShortageAsksNothingAndLeavesThePackagesShowing) {
-    Row(kTwoTickets).PAYMENT.QTY = Held(kGems) + 1;
+    Row(kTwoTickets).PAYMENT.QTY = Held(kITEM_CASH) + 1;
     Open(UIShop::kNOTIFY::ShowItem);
     TapBuy(kTwoTickets);
     Wait(0.3f);
@@ -143,11 +144,11 @@ TEST_F(Shop, AnInactiveProductHasNoCellButStillItsDropRates) {
 }
 
 TEST_F(Shop, TheOfferwallPaysWhatWasEarned) {
-    const int gems = Held(kGems);
+    const int gems = Held(kITEM_CASH);
     Outside().script.offerwall.balance = 35;
     Open(UIShop::kNOTIFY::ShowItem);
     Tap(*Root().Find("OnTouchOfferwall"));
-    EXPECT_TRUE(WaitUntil([&] { return Held(kGems) == gems + 35; }));
+    EXPECT_TRUE(WaitUntil([&] { return Held(kITEM_CASH) == gems + 35; }));
 }
 
 TEST_F(Shop, APackageOfferCountsDownAndClosesWhenItIsOverOrUnknown) {

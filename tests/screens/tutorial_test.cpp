@@ -37,7 +37,7 @@ TEST_P(Tutorial, TheTourLiftsEachControlAndLeavesThemAllWorking) {
                                                  {Pane::Room, "Tray"},        {Pane::Mission, "NavMission"},
                                                  {Pane::Diary, "NavDiary"},   {Pane::Lobby, "OnTouchMail"}};
     for (const auto& [pane, control] : tour) {
-        EXPECT_EQ(GameManager::Instance().GetObject<UILobbyNav>()->STATE(), pane) << control;
+        EXPECT_EQ(UILobbyNav::PaneInView(), pane) << control;
         EXPECT_EQ(Lifted(), control);
         EXPECT_EQ(IsOpen("UIRoomInfo"), control == "Tray");
         EXPECT_EQ(Targets().size(), 2u) << "only the tutorial and its skip button, at " << control;

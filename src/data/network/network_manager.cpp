@@ -16,7 +16,6 @@
 
 using namespace Constants;
 using namespace Quillmoor;
-using DataUpward::ToTitle;
 using LoginType = SettingData::kLOGIN_TYPE;
 
 namespace {
@@ -156,7 +155,7 @@ void NetworkManager::ReqSignIn(LoginType type) {
 
 void NetworkManager::ResSignIn(BackendManager::kAUTH_STATE state) {
     if (state != BackendManager::kAUTH_STATE::Success)
-        return GameManager::Instance().Notify<UITitle>(ToTitle::SignInFailure);
+        return GameManager::Instance().Notify<UITitle>(DataSends::Title::SignInFailure);
 
     Json keys;
     if (const std::string& name = DataManager::Instance().PrologueName; !name.empty())
@@ -167,11 +166,11 @@ void NetworkManager::ResSignIn(BackendManager::kAUTH_STATE state) {
 void NetworkManager::ResGetUserData(Json& reply, bool isError) {
     if (!Accept(reply, isError)) {
         Log::Warning("실패");
-        return GameManager::Instance().Notify<UITitle>(ToTitle::SignInFailure);
+        return GameManager::Instance().Notify<UITitle>(DataSends::Title::SignInFailure);
     }
     UpdateLoginType();
     DataManager::Instance().SetUserData(reply, m_LoginType);
-    GameManager::Instance().Notify<UITitle>(ToTitle::SignInSuccess);
+    GameManager::Instance().Notify<UITitle>(DataSends::Title::SignInSuccess);
     DataManager::Instance().PrologueName.clear();
 }
 

@@ -127,7 +127,7 @@ void NetworkManager::ReqInputName(const std::string& name, Action callback) {
 void NetworkManager::ReqPurchase(int index, Action callback) {
     const Action announce = [callback] {
         RunIfSet(callback);
-        GameManager::Instance().Notify<UITopBar>(DataUpward::ToTopBar::CheckNewMail);
+        GameManager::Instance().Notify<UITopBar>(DataSends::TopBar::CheckNewMail);
     };
     Send("shop", kAPI_TYPE_SHOP_PURCHASE, {{"INDEX", index}}, MergeThen(announce));
 }

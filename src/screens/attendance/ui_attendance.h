@@ -13,10 +13,11 @@ public:
     void Initialization() override;
     void DisposeObject() override;
 
-private:
-    void UpdateUI(const AttendanceData& data);
     void OnTouchConfirm();
     void OnTouchAd();
+
+private:
+    void UpdateUI(const AttendanceData& data);
     void Claim(bool isAd);
 
     Ref<Node> m_Root;
@@ -26,7 +27,7 @@ private:
     /// Of the row on offer.
     int m_Index = 0;
 
-    BOOST_DESCRIBE_CLASS(UIAttendance, (QLayer), (), (),
+    BOOST_DESCRIBE_CLASS(UIAttendance, (QLayer), (OnTouchConfirm, OnTouchAd), (),
                          (m_Root, m_TextureOfCharacter, m_SpriteOfReward, m_LabelOfGreeting, m_LabelOfReward,
-                          m_LabelOfAdButton, OnTouchConfirm, OnTouchAd))
+                          m_LabelOfAdButton))
 };

@@ -3,7 +3,6 @@
 #include "data/data_manager.h"
 #include "data/lookup.h"
 #include "data/network/network_manager.h"
-#include "data/sounds.h"
 #include "data/table_manager.h"
 #include "framework/util/enum_extension.h"
 #include "platform/scene/register.h"
@@ -11,9 +10,9 @@
 #include "screens/closet/ui_closet_character_slot.h"
 #include "screens/closet/ui_closet_slot.h"
 #include "screens/common/cells.h"
+#include "screens/common/figure.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/lobby/ui_lobby_nav.h"
-#include "story/skeleton/ui_skeleton_character_slot.h"
 
 using namespace Quillmoor;
 
@@ -31,11 +30,6 @@ std::vector<const CostumeData*> ListedCostumes(kCHARACTER character) {
             listed.push_back(costume);
     }
     return listed;
-}
-
-bool IsInView() {
-    const auto* nav = GameManager::Instance().GetObject<UILobbyNav>();
-    return nav && nav->STATE() == UILobbyNav::kSTATE::Closet;
 }
 
 } // namespace
@@ -74,8 +68,7 @@ void UICloset::Notify(Enum value) {
 
 void UICloset::DisposeObject() {
     GameManager::DisposeObjectList(m_ListOfClothesSlot);
-    if (UISkeletonCharacterSlot* figure = std::exchange(m_Character, nullptr))
-        figure->DisposeObject();
+    DismissFigure(m_Character);
     QLayer::DisposeObject();
 }
 
@@ -86,7 +79,6 @@ void UICloset::UpdateCharacter(kCHARACTER character) {
 }
 
 void UICloset::OnTouchUpdateLobbyCharacter() {
-    PlayConfirm();
     const auto onChanged = [this] {
         Refresh();
         GameManager::Instance().Notify<UILobby>(UILobby::kNOTIFY::UpdateCharacter);
@@ -97,7 +89,7 @@ void UICloset::OnTouchUpdateLobbyCharacter() {
 void UICloset::Refresh() {
     UpdateButtons();
     MakeDress();
-    if (IsInView())
+    if (UILobbyNav::PaneInView() == UILobbyNav::kSTATE::Closet)
         UpdateFigure();
 }
 
@@ -108,13 +100,8 @@ void UICloset::UpdateButtons() {
 }
 
 void UICloset::UpdateFigure() {
-    if (!m_Character)
-        return;
-    VNCharacterData figure;
-    figure.CODE = static_cast<int>(m_CharacterType);
-    figure.BODY = DataManager::Instance().GetUserCostumeState(figure.CODE);
-    figure.FACE = static_cast<int>(VNCharacterData::kFACE::Smile);
-    m_Character->UpdateUI(figure, Depth() + 1);
+    if (m_Character)
+        m_Character->UpdateUI(DressedFigure(static_cast<int>(m_CharacterType)), Depth() + 1);
 }
 
 void UICloset::MakeDress() {

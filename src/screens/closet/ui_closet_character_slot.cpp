@@ -1,6 +1,5 @@
 #include "screens/closet/ui_closet_character_slot.h"
 
-#include "data/sounds.h"
 #include "framework/layers/game_manager.h"
 #include "platform/scene/register.h"
 #include "platform/ui/sprite.h"
@@ -14,7 +13,6 @@ void UIClosetCharacterSlot::UpdateEnable(bool isEnable) {
 }
 
 void UIClosetCharacterSlot::OnTouch() {
-    PlayConfirm();
     if (auto* closet = Quillmoor::GameManager::Instance().GetObject<UICloset>())
         closet->UpdateCharacter(m_Character);
 }

@@ -13,7 +13,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture_widget.h"
 #include "screens/common/cells.h"
-#include "screens/common/refused_look.h"
+#include "screens/common/refusal.h"
 #include "screens/common/ui_fade.h"
 #include "screens/diary/ui_diary_cutscene_slot.h"
 #include "screens/diary/ui_diary_illust.h"
@@ -23,6 +23,7 @@
 #include "screens/lobby/ui_lobby.h"
 #include "screens/mail/ui_mail_popup.h"
 #include "story/art/sprite_manager.h"
+#include "story/companions.h"
 #include "story/story_manager.h"
 
 #include <algorithm>
@@ -43,8 +44,6 @@ constexpr int kEndingLockedText = 7008;
 
 /// The profiles of characters 2 to 5 follow one another from this code on.
 constexpr int kFirstProfileText = 1588;
-constexpr int kFirstProfile = static_cast<int>(kCHARACTER::Char2);
-constexpr int kLastProfile = static_cast<int>(kCHARACTER::Char5);
 
 bool IsCleared(const DirectionData* episode) {
     return episode && DataManager::Instance().IsClearStoryAll(episode->INDEX);
@@ -67,11 +66,6 @@ bool IsPuzzleRewardTaken() {
 bool CanExchangePieces() {
     return DataManager::Instance().GetDuplicatePuzzlePieceQty() >=
            TableManager::Instance().GetValue(kVALUE_EXCHANGE_PUZZLE_NEED_PIECE);
-}
-
-void Refuse(int textCode) {
-    PlaySound(kSFX::LOCK);
-    UIToast::Open(textCode);
 }
 
 /// Fades out, then opens the viewer and lets `fill` choose its picture.
@@ -159,6 +153,8 @@ void UIDiary::UpdateTab(kSTATE state) {
 }
 
 void UIDiary::UpdateProgress() {
+    if (!GameManager::Instance().IsTop<UILobby>())
+        return;
     if (!m_ListOfTab.empty())
         UpdateIllusts();
     for (UIDiaryMemoryButton* button : m_ListOfMemory)
@@ -170,11 +166,12 @@ void UIDiary::UpdateProgress() {
 
 void UIDiary::UpdateProfile() {
     SpriteManager::Instance().UpdateDiaryThumbnail(*m_SpriteOfThumbnail, m_CharacterIndex);
-    if (m_CharacterIndex < kFirstProfile || m_CharacterIndex > kLastProfile)
+    const auto place = CompanionPlace(m_CharacterIndex);
+    if (!place)
         return;
 
     const auto labels = {m_LabelOfName, m_LabelOfAge, m_LabelOfHeight, m_LabelOfLike, m_LabelOfHate, m_LabelOfMemo};
-    int code = kFirstProfileText + (m_CharacterIndex - kFirstProfile) * static_cast<int>(labels.size());
+    int code = kFirstProfileText + *place * static_cast<int>(labels.size());
     for (Label* label : labels)
         label->SetText(BundleText(code++));
 }

@@ -45,7 +45,7 @@ private:
     void RevertTab();
     void Refresh();
     void UpdateTab(kSTATE state);
-    /// Redraws what episodes, gifts and rewards may have changed while another layer lay on top.
+    /// Once the lobby is on top again, redraws what episodes, gifts and rewards may have changed meanwhile.
     void UpdateProgress();
 
     void UpdateProfile();

@@ -10,6 +10,7 @@
 #include "screens/diary/ui_diary.h"
 #include "screens/lobby/ui_lobby.h"
 #include "story/art/sprite_manager.h"
+#include "story/companions.h"
 #include "story/story_manager.h"
 
 using namespace Quillmoor;
@@ -20,8 +21,6 @@ namespace {
 
 /// The titles of characters 2 to 5 follow one another from this code on.
 constexpr int kFirstTitleText = 1562;
-constexpr int kFirstTitled = static_cast<int>(kCHARACTER::Char2);
-constexpr int kLastTitled = static_cast<int>(kCHARACTER::Char5);
 
 } // namespace
 
@@ -42,8 +41,8 @@ void UIDiaryIllust::UpdatePuzzleUI() {
 }
 
 void UIDiaryIllust::OfferReplay(int characterIndex, int directionIndex) {
-    if (characterIndex >= kFirstTitled && characterIndex <= kLastTitled)
-        m_LabelOfTitle->SetText(BundleText(kFirstTitleText + characterIndex - kFirstTitled));
+    if (const auto place = CompanionPlace(characterIndex))
+        m_LabelOfTitle->SetText(BundleText(kFirstTitleText + *place));
     m_ReplayDirectionIndex = directionIndex;
     m_RootOfReplay->SetActive(true);
 }

@@ -2,7 +2,6 @@
 
 #include "data/data_manager.h"
 #include "data/network/network_manager.h"
-#include "data/sounds.h"
 #include "framework/components/ui_toast.h"
 #include "framework/layers/game_manager.h"
 #include "framework/pools/pool_manager.h"
@@ -78,7 +77,6 @@ void UIDiaryMemoryButton::OnTouch() {
 }
 
 void UIDiaryMemoryButton::Enter() const {
-    PlayConfirm();
     NetworkManager::Instance().ReqStartStory(m_Data->INDEX, [index = m_Data->INDEX] {
         StoryManager::Instance().EnterStory(index, [] { GameManager::Instance().Hide<UILobby>(); });
     });

@@ -3,12 +3,12 @@
 #include "base/log.h"
 #include "data/data_manager.h"
 #include "data/sounds.h"
-#include "framework/components/ui_toast.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/common/refusal.h"
 #include "screens/ending/ui_ending.h"
 #include "screens/lobby/ui_lobby.h"
 #include "story/art/sprite_manager.h"
@@ -48,10 +48,8 @@ void UIEndingSlot::UpdateUI() {
 }
 
 void UIEndingSlot::OnTouch() {
-    if (!DataManager::Instance().IsEndingCondition(m_Data)) {
-        PlaySound(kSFX::LOCK);
-        return UIToast::Open(kLockedText);
-    }
+    if (!DataManager::Instance().IsEndingCondition(m_Data))
+        return Refuse(kLockedText);
     PlayConfirm();
     const auto onEntered = [] {
         GameManager::Instance().Pop<UIEnding>();

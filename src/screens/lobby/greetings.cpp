@@ -6,7 +6,6 @@
 #include "framework/layers/game_manager.h"
 #include "screens/attendance/ui_attendance.h"
 #include "screens/notice/ui_notice.h"
-#include "screens/popup/ui_character_popup.h"
 #include "screens/popup/ui_episode_reward_popup.h"
 #include "screens/shop/ui_currency_sale_pop_up.h"
 #include "story/rewards/ui_item_popup.h"
@@ -44,8 +43,7 @@ void ClearRewards() {
     RewardQueue& rewards = StoryManager::Instance().ClearRewards();
     if (rewards.empty())
         return EpisodeReward();
-    GameManager::Instance().Push<UIItemPopup>([&](UIItemPopup& popup) { popup.UpdateUI(std::exchange(rewards, {})); },
-                                              kTEMPLATE_UI_COMMON_ITEM_POPUP);
+    UIItemPopup::Open(std::exchange(rewards, {}));
 }
 
 void EpisodeReward() {
@@ -64,11 +62,6 @@ bool IsReviewQuestionDue() {
         StoryManager::GetDirectionData(TableManager::Instance().GetValue(kVALUE_REVIEW_EPISODE_INDEX));
     const DirectionData* next = StoryManager::GetNextDirectionData();
     return chosen && next && chosen->SCENE_NUMBER.NEXT == next->SCENE_NUMBER.CURRENT;
-}
-
-void ReviewQuestion() {
-    GameManager::Instance().Push<UICharacterPopup>(kTEMPLATE_UI_POPUP_CHARACTER);
-    GameManager::Instance().Notify<UICharacterPopup>(UICharacterPopup::kNOTIFY::Review);
 }
 
 } // namespace Greetings

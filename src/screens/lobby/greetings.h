@@ -17,6 +17,5 @@ void EpisodeReward();
 
 /// Right after the episode chosen for it, for a player who has not reviewed the game, and not over another greeting.
 [[nodiscard]] bool IsReviewQuestionDue();
-void ReviewQuestion();
 
 } // namespace Greetings

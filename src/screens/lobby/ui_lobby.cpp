@@ -17,6 +17,7 @@
 #include "platform/ui/sprite.h"
 #include "screens/closet/ui_closet.h"
 #include "screens/common/cells.h"
+#include "screens/common/figure.h"
 #include "screens/common/ui_touch_ignore.h"
 #include "screens/diary/ui_diary.h"
 #include "screens/ending/ui_ending.h"
@@ -34,7 +35,6 @@
 #include "screens/tutorial/ui_tutorial.h"
 #include "story/art/sprite_manager.h"
 #include "story/skeleton/ui_skeleton_bounding_box.h"
-#include "story/skeleton/ui_skeleton_character_slot.h"
 #include "story/story_manager.h"
 
 using namespace Quillmoor;
@@ -46,7 +46,6 @@ namespace {
 
 constexpr int kQuitQuestionText = 1035;
 constexpr int kEpisodeRewardText = 1520;
-constexpr int kSmilingFace = 1;
 
 const Vec3 kViewModeLeft{-250, 0, 0};
 const Vec3 kViewModeRight{550, 0, 0};
@@ -79,15 +78,6 @@ bool IsDressedFor(const DirectionData& episode) {
 bool IsNewPlayer() {
     const StoryData* story = DataManager::Instance().UserStoryData();
     return story && story->SCENE_NUMBER == 0 && story->ROUND == 0;
-}
-
-UILobbyNav::kSTATE PaneInView() {
-    const auto* nav = GameManager::Instance().GetObject<UILobbyNav>();
-    return nav ? nav->STATE() : UILobbyNav::kSTATE::Lobby;
-}
-
-void Navigate(UILobbyNav::kNOTIFY move) {
-    GameManager::Instance().Notify<UILobbyNav>(move);
 }
 
 } // namespace
@@ -186,8 +176,7 @@ void UILobby::Hide() {
 }
 
 void UILobby::DisposeObject() {
-    if (UISkeletonCharacterSlot* character = std::exchange(m_LobbyCharacter, nullptr))
-        character->DisposeObject();
+    DismissFigure(m_LobbyCharacter);
     GameManager::DisposeObjectList(m_ListOfPackageIcon);
     QLayer::DisposeObject();
 }
@@ -220,14 +209,8 @@ void UILobby::OnFocus(bool hasFocus) {
 }
 
 void UILobby::UpdateCharacter() {
-    if (!m_LobbyCharacter)
-        return;
-    const DataManager& data = DataManager::Instance();
-    VNCharacterData character;
-    character.CODE = data.GetLobbyCharacter();
-    character.BODY = data.GetUserCostumeState(character.CODE);
-    character.FACE = kSmilingFace;
-    m_LobbyCharacter->UpdateUI(character, Depth() + 1);
+    if (m_LobbyCharacter)
+        m_LobbyCharacter->UpdateUI(DressedFigure(DataManager::Instance().GetLobbyCharacter()), Depth() + 1);
 }
 
 void UILobby::UpdateCostume() {
@@ -282,7 +265,7 @@ void UILobby::ShowNotices() {
 void UILobby::CheckReviewPopup() {
     if (m_IsShowReviewPopup || !Greetings::IsReviewQuestionDue())
         return;
-    Greetings::ReviewQuestion();
+    UICharacterPopup::Open(UICharacterPopup::kNOTIFY::Review);
     m_IsShowReviewPopup = true;
 }
 
@@ -294,12 +277,11 @@ void UILobby::OnTouchEnterStory() {
     case kSTORY_BUTTON::Critical:
         if (IsDressedFor(*episode))
             return EnterStory();
-        layers.Push<UICharacterPopup>(kTEMPLATE_UI_POPUP_CHARACTER);
-        return layers.Notify<UICharacterPopup>(UICharacterPopup::kNOTIFY::Critical);
+        return UICharacterPopup::Open(UICharacterPopup::kNOTIFY::Critical);
     case kSTORY_BUTTON::Ending:
     case kSTORY_BUTTON::HiddenEnding: return layers.Push<UIEnding>(kTEMPLATE_UI_ENDING);
     case kSTORY_BUTTON::Special:
-        Navigate(UILobbyNav::kNOTIFY::ShowRoom);
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowRoom);
         return layers.Notify<UIRoom>(UIRoom::kNOTIFY::ShowSpecialUI);
     case kSTORY_BUTTON::Episode: return EnterStory();
     }
@@ -323,7 +305,7 @@ void UILobby::OnTouchOfferwall() {
 void UILobby::OnTouchMission() {
     if (DataManager::Instance().GetCurrentMissionData()) {
         PlaySound(kSFX::CONFIRM);
-        Navigate(UILobbyNav::kNOTIFY::ShowMission);
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowMission);
     } else if (const int replacement = TableManager::Instance().PickMission(0)) {
         NetworkManager::Instance().ReqChangeMission(replacement, Tied([this] { OnTouchMission(); }));
     } else {
@@ -357,7 +339,7 @@ bool UILobby::CanSwipe() const {
 void UILobby::OnPress(bool isDown) {
     m_CurrentDragDistance = 0;
     if (std::exchange(m_HasDragged, false) && !isDown && CanSwipe())
-        Navigate(UILobbyNav::kNOTIFY::ResetMove);
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ResetMove);
 }
 
 void UILobby::OnDrag(Vec2 delta) {
@@ -379,24 +361,24 @@ void UILobby::OnDrag(Vec2 delta) {
 }
 
 void UILobby::OnSwipeRight() {
-    if (PaneInView() == UILobbyNav::kSTATE::Room) {
+    if (UILobbyNav::PaneInView() == UILobbyNav::kSTATE::Room) {
         m_RootOfParticle->SetActive(true);
         m_RootOfRoomBG->SetActive(false);
-        Navigate(UILobbyNav::kNOTIFY::ShowLobby);
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowLobby);
         UpdateRewardedAd();
-    } else if (PaneInView() == UILobbyNav::kSTATE::Lobby) {
-        Navigate(UILobbyNav::kNOTIFY::ShowCloset);
+    } else if (UILobbyNav::PaneInView() == UILobbyNav::kSTATE::Lobby) {
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowCloset);
     }
 }
 
 void UILobby::OnSwipeLeft() {
-    if (PaneInView() == UILobbyNav::kSTATE::Lobby) {
-        Navigate(UILobbyNav::kNOTIFY::ShowRoom);
+    if (UILobbyNav::PaneInView() == UILobbyNav::kSTATE::Lobby) {
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowRoom);
         const Vec2 ratio = GameManager::Instance().Ratio();
         m_RootOfParticle->SetActive(false);
         m_RootOfRoomBG->SetActive(ratio.x > ratio.y);
-    } else if (PaneInView() == UILobbyNav::kSTATE::Closet) {
-        Navigate(UILobbyNav::kNOTIFY::ShowLobby);
+    } else if (UILobbyNav::PaneInView() == UILobbyNav::kSTATE::Closet) {
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowLobby);
         UpdateRewardedAd();
     }
 }

@@ -18,6 +18,15 @@ using namespace Quillmoor;
 
 REGISTER_COMPONENT(UILobbyNav);
 
+void UILobbyNav::Navigate(kNOTIFY move) {
+    GameManager::Instance().Notify<UILobbyNav>(move);
+}
+
+UILobbyNav::kSTATE UILobbyNav::PaneInView() {
+    const auto* nav = GameManager::Instance().GetObject<UILobbyNav>();
+    return nav ? nav->STATE() : kSTATE::Lobby;
+}
+
 void UILobbyNav::Initialization() {
     QLayer::Initialization();
     StayPassive();

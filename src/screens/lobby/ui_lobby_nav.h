@@ -11,6 +11,11 @@ public:
     /// `ResetMove` snaps the strip back to the pane in view.
     enum class kNOTIFY { ShowMission, ShowCloset, ShowLobby, ShowRoom, ShowDiary, ResetMove };
 
+    /// Notifies the bar, if it is open.
+    static void Navigate(kNOTIFY move);
+    /// The lobby's own while there is no bar.
+    [[nodiscard]] static kSTATE PaneInView();
+
     void Initialization() override;
     void Notify(Enum value) override;
 

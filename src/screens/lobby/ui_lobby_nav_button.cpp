@@ -1,9 +1,6 @@
 #include "screens/lobby/ui_lobby_nav_button.h"
 
-#include "framework/layers/game_manager.h"
 #include "platform/scene/register.h"
-
-using namespace Quillmoor;
 
 REGISTER_COMPONENT(UILobbyNavButton);
 
@@ -29,5 +26,5 @@ void UILobbyNavButton::UpdateButtonEnable(bool isEnable) {
 }
 
 void UILobbyNavButton::OnTouch() {
-    GameManager::Instance().Notify<UILobbyNav>(MoveTo(m_State));
+    UILobbyNav::Navigate(MoveTo(m_State));
 }

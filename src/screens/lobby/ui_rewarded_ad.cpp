@@ -2,12 +2,12 @@
 
 #include "data/data_manager.h"
 #include "data/network/network_manager.h"
-#include "data/sounds.h"
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
+#include "screens/common/refusal.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/shop/ui_shop.h"
 #include "services/rewarded_video.h"
@@ -59,10 +59,8 @@ bool UIRewardedAd::IsAvailable() const {
 }
 
 void UIRewardedAd::OnTouch() {
-    if (!IsAvailable())
-        return PlaySound(kSFX::LOCK);
-    PlayConfirm();
-    WatchRewardedVideo(MusicDuringVideo::Pauses, Tied([this] { RequestReward(); }));
+    if (Allow(IsAvailable()))
+        WatchRewardedVideo(MusicDuringVideo::Pauses, Tied([this] { RequestReward(); }));
 }
 
 void UIRewardedAd::RequestReward() {

@@ -16,14 +16,15 @@ public:
     void Notify(Enum value) override;
     void OnEscapeEvent() override;
 
+    void OnTouchObtainAll();
+    void OnTouchDeleteAll();
+
 private:
     void Reload();
     /// Has the server drop what has expired, lists the rest, and then runs `callback`.
     void CheckMail(Action callback);
     void ShowList();
 
-    void OnTouchObtainAll();
-    void OnTouchDeleteAll();
     void ObtainAll();
     void DeleteAll();
 
@@ -34,7 +35,6 @@ private:
     Ref<Node> m_RootOfEmptyMail;
     std::vector<Ref<UIMailSlot>> m_List;
 
-    BOOST_DESCRIBE_CLASS(UIMail, (QLayer), (), (),
-                         (m_RootOfMailPopup, m_ScrollViewOfMail, m_GridOfMail, m_RootOfEmptyMail, OnTouchObtainAll,
-                          OnTouchDeleteAll))
+    BOOST_DESCRIBE_CLASS(UIMail, (QLayer), (OnTouchObtainAll, OnTouchDeleteAll), (),
+                         (m_RootOfMailPopup, m_ScrollViewOfMail, m_GridOfMail, m_RootOfEmptyMail))
 };

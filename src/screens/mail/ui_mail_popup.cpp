@@ -151,10 +151,8 @@ void UIMailPopup::ReqObtain() {
 }
 
 void UIMailPopup::OnObtained(const RewardQueue& gains) {
-    GameManager& layers = GameManager::Instance();
-    layers.Notify<UICloset>(UICloset::kNOTIFY::Refresh);
-    layers.Push<UIItemPopup>([&](UIItemPopup& popup) { popup.UpdateUI(gains); },
-                             Constants::kTEMPLATE_UI_COMMON_ITEM_POPUP);
+    GameManager::Instance().Notify<UICloset>(UICloset::kNOTIFY::Refresh);
+    UIItemPopup::Open(gains);
 
     if (const MailData* mail = m_Data ? DataManager::Instance().GetMailData(m_Data->MAIL_ID) : nullptr)
         UpdateUI(*mail);

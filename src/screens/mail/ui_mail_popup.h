@@ -28,12 +28,13 @@ public:
     void UpdateUI(const MailData& mail);
     void UpdateUI(const std::vector<MailData>& mails);
 
+    void OnTouch();
+
 private:
     /// With this many cells the row no longer fits, and starts at the left.
     static constexpr std::size_t kPIVOT_SORT_COUNT = 5;
 
     void ShowRewards(const std::vector<ItemQtyData>& rewards, bool areTaken);
-    void OnTouch();
     void Delete();
     Routine SelectAndObtain(std::vector<MailData> mails);
     void ReqObtain();
@@ -50,7 +51,7 @@ private:
     /// A chooser can cancel while it opens, before the routine has a handle to stop it by.
     bool m_IsCancelled = false;
 
-    BOOST_DESCRIBE_CLASS(UIMailPopup, (QLayer), (), (),
+    BOOST_DESCRIBE_CLASS(UIMailPopup, (QLayer), (OnTouch), (),
                          (m_LabelOfTitle, m_LabelOfMessage, m_LabelOfExpire, m_LabelOfButton, m_RootOfReward, m_Grid,
-                          m_ScrollView, OnTouch))
+                          m_ScrollView))
 };

@@ -1,13 +1,13 @@
 #include "screens/mail/ui_mail_reward_slot.h"
 
 #include "data/sounds.h"
-#include "framework/components/ui_toast.h"
 #include "framework/layers/game_manager.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/text/text_manager.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/common/refusal.h"
 #include "screens/mail/ui_mail_select_popup.h"
 #include "story/art/sprite_manager.h"
 
@@ -43,7 +43,6 @@ void UIMailRewardSlot::OnTouch() {
         PlayConfirm();
         m_RootOfSelector->SetActive(!IsSelected());
     } else {
-        PlaySound(kSFX::LOCK);
-        UIToast::Open(kTooManyPicksText);
+        Refuse(kTooManyPicksText);
     }
 }

@@ -15,10 +15,10 @@ public:
     [[nodiscard]] bool IsSelected() const { return m_RootOfSelector->IsActive(); }
     [[nodiscard]] const ItemQtyData& GetData() const { return m_Data; }
 
+    void OnTouch();
+
 private:
     static constexpr int kMAX_CELL_SIZE = 50;
-
-    void OnTouch();
 
     Ref<Sprite> m_SpriteOfIcon;
     Ref<Label> m_LabelOfName, m_LabelOfQTY;
@@ -27,6 +27,6 @@ private:
     ItemQtyData m_Data;
     bool m_IsSelectable = false;
 
-    BOOST_DESCRIBE_CLASS(UIMailRewardSlot, (QObject), (), (),
-                         (m_SpriteOfIcon, m_LabelOfName, m_LabelOfQTY, m_RootOfDisable, m_RootOfSelector, OnTouch))
+    BOOST_DESCRIBE_CLASS(UIMailRewardSlot, (QObject), (OnTouch), (),
+                         (m_SpriteOfIcon, m_LabelOfName, m_LabelOfQTY, m_RootOfDisable, m_RootOfSelector))
 };

@@ -2,13 +2,13 @@
 
 #include "base/log.h"
 #include "data/sounds.h"
-#include "framework/components/ui_toast.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/enum_extension.h"
 #include "framework/util/util_manager.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
 #include "screens/common/cells.h"
+#include "screens/common/refusal.h"
 #include "screens/mail/add_quantity.h"
 #include "screens/mail/ui_mail_popup.h"
 #include "screens/mail/ui_mail_reward_slot.h"
@@ -65,10 +65,8 @@ bool UIMailSelectPopup::CanMoreSelect() const {
 }
 
 void UIMailSelectPopup::OnTouch() {
-    if (CanMoreSelect()) {
-        UIToast::Open(BundleText(kTooFewPicksText, m_SelectItemData.SELECT_QTY));
-        return PlaySound(kSFX::LOCK);
-    }
+    if (CanMoreSelect())
+        return Refuse(BundleText(kTooFewPicksText, m_SelectItemData.SELECT_QTY));
     std::vector<SelectRewardData>& picks = (*m_DictionaryOfSelectItems)[m_MailID];
     for (std::size_t i = 0; i < m_List.size(); ++i) {
         if (m_List[i]->IsSelected())

@@ -26,9 +26,10 @@ public:
     /// An item that the table lacks cancels, as the back key does.
     void UpdateUI(std::int64_t mailId, int itemCode);
 
+    void OnTouch();
+
 private:
     [[nodiscard]] bool CanMoreSelect() const;
-    void OnTouch();
 
     static inline PerRun<SelectedItems> m_DictionaryOfSelectItems;
 
@@ -39,5 +40,5 @@ private:
     SelectItemData m_SelectItemData;
     std::vector<SelectItemData> m_ListOfSelectItemData;
 
-    BOOST_DESCRIBE_CLASS(UIMailSelectPopup, (QLayer), (), (), (m_LabelOfTitle, m_LabelOfMessage, m_Grid, OnTouch))
+    BOOST_DESCRIBE_CLASS(UIMailSelectPopup, (QLayer), (OnTouch), (), (m_LabelOfTitle, m_LabelOfMessage, m_Grid))
 };

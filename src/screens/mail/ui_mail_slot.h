@@ -12,12 +12,12 @@ public:
     void UpdateUI(const MailData& mail);
     void DisposeObject() override;
 
-private:
     void OnTouch();
 
+private:
     Ref<Label> m_LabelOfTitle, m_LabelOfMessange;
     Ref<Sprite> m_SpriteOfNew;
     std::int64_t m_MailID = 0;
 
-    BOOST_DESCRIBE_CLASS(UIMailSlot, (QObject), (), (), (m_LabelOfTitle, m_LabelOfMessange, m_SpriteOfNew, OnTouch))
+    BOOST_DESCRIBE_CLASS(UIMailSlot, (QObject), (OnTouch), (), (m_LabelOfTitle, m_LabelOfMessange, m_SpriteOfNew))
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture_widget.h"
+#include "screens/common/refusal.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/mission/ui_mission_change.h"
 #include "services/event_manager.h"
@@ -177,8 +178,7 @@ void UIMission::OnTouchConfirm() {
     const auto onFinished = [this](RewardQueue gains) {
         PlayConfirm();
         CheckState();
-        GameManager::Instance().Push<UIItemPopup>([&](UIItemPopup& popup) { popup.UpdateUI(std::move(gains)); },
-                                                  kTEMPLATE_UI_COMMON_ITEM_POPUP);
+        UIItemPopup::Open(std::move(gains));
     };
     if (m_State == kSTATE::Prepare)
         NetworkManager::Instance().ReqStartMission(Tied(onStarted));
@@ -192,10 +192,8 @@ void UIMission::OnTouchChange() {
 }
 
 void UIMission::OnTouchReductionWithAd() {
-    if (!m_RemainAdTime.HasRunOut())
-        return PlaySound(kSFX::LOCK);
-    PlayConfirm();
-    WatchRewardedVideo(MusicDuringVideo::Pauses, Tied([this] { ReqReduction(true); }));
+    if (Allow(m_RemainAdTime.HasRunOut()))
+        WatchRewardedVideo(MusicDuringVideo::Pauses, Tied([this] { ReqReduction(true); }));
 }
 
 void UIMission::OnTouchReductionWithCash() {

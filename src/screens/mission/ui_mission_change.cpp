@@ -9,6 +9,7 @@
 #include "framework/util/util_manager.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
+#include "screens/common/refusal.h"
 #include "screens/mission/ui_mission.h"
 #include "services/rewarded_video.h"
 
@@ -51,10 +52,8 @@ void UIMissionChange::UpdateAdLabel() {
 }
 
 void UIMissionChange::OnTouchAd() {
-    if (!m_RemainTime.HasRunOut())
-        return PlaySound(kSFX::LOCK);
-    PlayConfirm();
-    WatchRewardedVideo(MusicDuringVideo::Pauses, Tied([this] { ReqChange(true); }));
+    if (Allow(m_RemainTime.HasRunOut()))
+        WatchRewardedVideo(MusicDuringVideo::Pauses, Tied([this] { ReqChange(true); }));
 }
 
 void UIMissionChange::OnTouchCash() {

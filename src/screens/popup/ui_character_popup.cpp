@@ -60,6 +60,11 @@ std::optional<std::size_t> NextCriticalNumber() {
 
 } // namespace
 
+void UICharacterPopup::Open(kNOTIFY question) {
+    GameManager::Instance().Push<UICharacterPopup>(Constants::kTEMPLATE_UI_POPUP_CHARACTER);
+    GameManager::Instance().Notify<UICharacterPopup>(question);
+}
+
 void UICharacterPopup::Initialization() {
     QLayer::Initialization();
     PoolManager::Instance().Create<UICustomButton>(Constants::kTEMPLATE_UI_POPUP_CUSTOM_BUTTON, 1);
@@ -92,7 +97,7 @@ void UICharacterPopup::WarnOfCriticalEpisode() {
     Ask(number && *number < std::size(kWarnings) ? kWarnings[*number] : Question{});
     AddButton({Purple, kTextToCloset}, [this] {
         Close();
-        GameManager::Instance().Notify<UILobbyNav>(UILobbyNav::kNOTIFY::ShowCloset);
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowCloset);
     });
     AddButton({BigDisable, kTextGoAnyway}, [this] {
         GameManager::Instance().Notify<UILobby>(UILobby::kNOTIFY::EnterStory);

@@ -7,10 +7,12 @@ class Label;
 class TextureWidget;
 class UICustomButton;
 
-/// A character who asks the player something. Push it, then notify it once with the question to ask.
+/// A character who asks the player something. It is notified once, with the question to ask.
 class UICharacterPopup final : public Quillmoor::QLayer {
 public:
     enum class kNOTIFY { Critical, GuestSignIn, Review, Hint };
+
+    static void Open(kNOTIFY question);
 
     void Initialization() override;
     void Notify(Enum value) override;

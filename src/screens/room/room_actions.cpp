@@ -3,13 +3,14 @@
 #include "base/log.h"
 #include "data/network/network_manager.h"
 #include "data/sounds.h"
-#include "framework/components/ui_toast.h"
 #include "framework/layers/game_manager.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/text/text_manager.h"
+#include "screens/common/figure.h"
+#include "screens/common/refusal.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/lobby/ui_lobby_nav.h"
-#include "story/skeleton/ui_skeleton_character_slot.h"
+#include "story/rewards/ui_favor_effect.h"
 #include "story/story_manager.h"
 
 using namespace Quillmoor;
@@ -18,7 +19,6 @@ namespace RoomActions {
 
 namespace {
 
-constexpr int kSmilingFace = 1;
 constexpr int kPopupSceneLayer = 9;
 constexpr int kLockedText = 7009;
 constexpr int kPrologueText = 1048;
@@ -28,19 +28,13 @@ constexpr int kLaterEpisodeText = 1049;
 
 UISkeletonCharacterSlot* ShowCompanion(Node& parent, int characterIndex, int body) {
     auto* slot = PoolManager::Instance().Pop<UISkeletonCharacterSlot>(&parent);
-    if (slot) {
-        VNCharacterData character;
-        character.CODE = characterIndex;
-        character.BODY = body;
-        character.FACE = kSmilingFace;
-        slot->UpdateUI(character, 0, kPopupSceneLayer);
-    }
+    if (slot)
+        slot->UpdateUI(SmilingFigure(characterIndex, body), 0, kPopupSceneLayer);
     return slot;
 }
 
-void DismissCompanion(Ref<UISkeletonCharacterSlot>& slot) {
-    if (UISkeletonCharacterSlot* shown = std::exchange(slot, nullptr))
-        shown->DisposeObject();
+bool IsAnswerPending() {
+    return GameManager::Instance().HasKey<UIFavorEffect>();
 }
 
 void StayAlone(Action onSkipped) {
@@ -51,14 +45,13 @@ void StayAlone(Action onSkipped) {
     }
     NetworkManager::Instance().ReqSkipStory(*episode, [onSkipped = std::move(onSkipped)] {
         RunIfSet(onSkipped);
-        GameManager::Instance().Notify<UILobbyNav>(UILobbyNav::kNOTIFY::ShowLobby);
+        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowLobby);
         GameManager::Instance().Notify<UILobby>(UILobby::kNOTIFY::UpdateStoryButton);
     });
 }
 
 void RefuseAsLocked(bool isUnlockedByPrologue) {
-    UIToast::Open(BundleText(kLockedText, BundleText(isUnlockedByPrologue ? kPrologueText : kLaterEpisodeText)));
-    PlaySound(kSFX::LOCK);
+    Refuse(BundleText(kLockedText, BundleText(isUnlockedByPrologue ? kPrologueText : kLaterEpisodeText)));
 }
 
 } // namespace RoomActions

@@ -9,8 +9,10 @@ namespace RoomActions {
 
 /// Takes a slot from its pool and shows that character in it, smiling. `body` is as in a story record.
 [[nodiscard]] UISkeletonCharacterSlot* ShowCompanion(Node& parent, int characterIndex, int body);
-/// Returns the slot, if there is one, to its pool.
-void DismissCompanion(Ref<UISkeletonCharacterSlot>& slot);
+
+/// True while a gift's favour effect plays. The gift's story starts only when that ends, so another gift, or leaving
+/// the room, would lose a story.
+[[nodiscard]] bool IsAnswerPending();
 
 /// Skips the special episode. When the server agrees, runs `onSkipped` and returns to the lobby's pane.
 void StayAlone(Action onSkipped = {});

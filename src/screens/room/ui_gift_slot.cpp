@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "screens/lobby/ui_lobby.h"
+#include "screens/room/room_actions.h"
 #include "screens/room/ui_room.h"
 #include "screens/room/ui_room_info.h"
 #include "story/art/sprite_manager.h"
@@ -62,6 +63,8 @@ void UIGiftSlot::UpdateUI(const ItemQtyData& data, int characterIndex) {
 }
 
 void UIGiftSlot::OnTouch() {
+    if (RoomActions::IsAnswerPending())
+        return;
     const DataManager& data = DataManager::Instance();
     if (!data.HasItemQty(m_ItemCode, 1, false))
         return PlaySound(kSFX::LOCK);

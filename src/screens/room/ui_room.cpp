@@ -70,7 +70,7 @@ void UIRoom::OnTouchDiary() {
     if (std::ranges::none_of(TableManager::Instance().GetCharacterDatas(), isKnown))
         return RoomActions::RefuseAsLocked(true);
     PlaySound(kSFX::DIARY);
-    GameManager::Instance().Notify<UILobbyNav>(UILobbyNav::kNOTIFY::ShowDiary);
+    UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowDiary);
 }
 
 void UIRoom::OnTouchSpecialAlone() {

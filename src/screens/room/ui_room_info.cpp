@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "screens/common/cells.h"
+#include "screens/common/figure.h"
 #include "screens/room/room_actions.h"
 #include "screens/room/ui_gift_slot.h"
 #include "story/skeleton/ui_skeleton_character_slot.h"
@@ -32,7 +33,7 @@ void UIRoomInfo::Initialization() {
 void UIRoomInfo::UpdateUI(const CharacterData& data) {
     m_Data = &data;
     UpdateGifts();
-    RoomActions::DismissCompanion(m_Character);
+    DismissFigure(m_Character);
     m_Character = RoomActions::ShowCompanion(*m_TransOfCharacter, data.INDEX, 0);
     UpdateTalk(&MapScriptData::BASIC);
 }
@@ -62,13 +63,15 @@ void UIRoomInfo::UpdateTalk(int MapScriptData::*kind) {
 }
 
 void UIRoomInfo::OnEscapeEvent() {
+    if (RoomActions::IsAnswerPending())
+        return;
     PlayCancel();
     Close();
 }
 
 void UIRoomInfo::DisposeObject() {
     m_Data = nullptr;
-    RoomActions::DismissCompanion(m_Character);
+    DismissFigure(m_Character);
     GameManager::DisposeObjectList(m_List);
     QLayer::DisposeObject();
 }

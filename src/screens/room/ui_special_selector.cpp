@@ -9,6 +9,7 @@
 #include "framework/text/text_manager.h"
 #include "platform/scene/register.h"
 #include "platform/ui/grid.h"
+#include "screens/common/figure.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/room/room_actions.h"
 #include "story/choices/ui_select_slot.h"
@@ -40,7 +41,7 @@ void UISpecialSelector::Open(const CharacterData& data) {
 void UISpecialSelector::UpdateUI(const CharacterData& data) {
     m_Data = &data;
     AddChoices();
-    RoomActions::DismissCompanion(m_Character);
+    DismissFigure(m_Character);
     const int costume = TableManager::Instance().GetDefaultCostumeIndex(data.INDEX);
     m_Character = RoomActions::ShowCompanion(*m_TransOfCharacter, data.INDEX, costume);
 }
@@ -96,7 +97,7 @@ void UISpecialSelector::OnEscapeEvent() {
 
 void UISpecialSelector::DisposeObject() {
     m_Data = nullptr;
-    RoomActions::DismissCompanion(m_Character);
+    DismissFigure(m_Character);
     GameManager::DisposeObjectList(m_List);
     QLayer::DisposeObject();
 }

@@ -13,7 +13,7 @@
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
-#include "screens/common/refused_look.h"
+#include "screens/common/refusal.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/lobby/ui_story_progress.h"
 #include "screens/room/ui_room.h"
@@ -63,15 +63,6 @@ bool CanResetStory() {
     return HasPlayer() && !StoryManager::Instance().IsPlay();
 }
 
-/// Plays the sound of a touch that acts or of one that is refused, and hands the verdict on.
-bool Allow(bool isAllowed) {
-    if (isAllowed)
-        PlayConfirm();
-    else
-        PlaySound(kSFX::LOCK);
-    return isAllowed;
-}
-
 void SetEffectVolumes(float volume) {
     SoundManager::Instance().SetEffectVolume(volume);
     SoundManager::Instance().SetStoryEffectVolume(volume);
@@ -84,6 +75,7 @@ void ResetStory() {
         game.Notify<UILobby>(UILobby::kNOTIFY::UpdatePackageGrid);
         game.Notify<UIStoryProgress>(UIStoryProgress::kNOTIFY::UpdateProgress);
         game.Notify<UIRoom>(UIRoom::kNOTIFY::UpdateThumbnail);
+        game.Notify<UIRoom>(UIRoom::kNOTIFY::UpdateFavor);
         game.Pop<UISetting>();
     });
 }

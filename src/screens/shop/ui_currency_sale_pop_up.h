@@ -16,13 +16,14 @@ public:
     void Initialization() override;
     void OnEscapeEvent() override { Close(); }
 
+    void OnTouchConfirm();
+
 private:
     void UpdateUI(const CurrencySaleData& sale);
-    void OnTouchConfirm();
 
     Ref<Label> m_LabelTitle, m_LabelSub, m_LabelEventTime;
     Ref<Sprite> m_Sprite;
 
-    BOOST_DESCRIBE_CLASS(UICurrencySalePopUp, (QLayer), (), (),
-                         (m_LabelTitle, m_LabelSub, m_LabelEventTime, m_Sprite, OnTouchConfirm))
+    BOOST_DESCRIBE_CLASS(UICurrencySalePopUp, (QLayer), (OnTouchConfirm), (),
+                         (m_LabelTitle, m_LabelSub, m_LabelEventTime, m_Sprite))
 };

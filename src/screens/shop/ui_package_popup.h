@@ -12,15 +12,16 @@ public:
     void UpdateUI(int shopIndex);
     void OnEscapeEvent() override;
 
+    void OnTouchViewChance();
+
 private:
     void Update(float deltaTime) override;
     void UpdateExpiry();
-    void OnTouchViewChance();
 
     Ref<Label> m_LabelOfName, m_LabelOfDesc, m_LabelOfExpire;
     Ref<Sprite> m_SpriteOfBanner;
     Countdown m_ExpireDT;
 
-    BOOST_DESCRIBE_CLASS(UIPackagePopup, (QLayer), (), (),
-                         (m_LabelOfName, m_LabelOfDesc, m_LabelOfExpire, m_SpriteOfBanner, OnTouchViewChance))
+    BOOST_DESCRIBE_CLASS(UIPackagePopup, (QLayer), (OnTouchViewChance), (),
+                         (m_LabelOfName, m_LabelOfDesc, m_LabelOfExpire, m_SpriteOfBanner))
 };

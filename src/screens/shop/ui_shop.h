@@ -23,12 +23,13 @@ public:
     void Notify(Enum value) override;
     void OnEscapeEvent() override;
 
-private:
-    void OnFocus(bool hasFocus) override;
     void OnTouchPackageTab();
     void OnTouchItemTab();
     void OnTouchOfferwall();
     void OnTouchViewChance();
+
+private:
+    void OnFocus(bool hasFocus) override;
     void ShowTab(ShopData::kTAB tab);
     void UpdatePosition();
 
@@ -39,8 +40,7 @@ private:
     std::vector<Ref<UIShopBaseSlot>> m_List;
     ShopData::kTAB m_Tab = ShopData::kTAB::None;
 
-    BOOST_DESCRIBE_CLASS(UIShop, (QLayer), (), (),
+    BOOST_DESCRIBE_CLASS(UIShop, (QLayer), (OnTouchPackageTab, OnTouchItemTab, OnTouchOfferwall, OnTouchViewChance), (),
                          (m_ScrollView, m_GridOfPackage, m_GridOfItem, m_RewardedAd, m_SpriteOfPackageTabOn,
-                          m_SpriteOfPackageTabOff, m_SpriteOfItemTabOn, m_SpriteOfItemTabOff, OnTouchPackageTab,
-                          OnTouchItemTab, OnTouchOfferwall, OnTouchViewChance))
+                          m_SpriteOfPackageTabOff, m_SpriteOfItemTabOn, m_SpriteOfItemTabOff))
 };

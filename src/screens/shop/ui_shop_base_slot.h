@@ -18,6 +18,8 @@ public:
 
     void DisposeObject() override { m_Data = nullptr; }
 
+    void OnTouchPurcase();
+
 protected:
     static constexpr int kBuyText = 1025;
 
@@ -33,7 +35,6 @@ protected:
     const ShopData* m_Data = nullptr;
 
 private:
-    void OnTouchPurcase();
     // These outlast the cell, which may show another row by the time that they run.
     static void Following(int shopIndex);
     static void Purchase(const ShopData& data);
@@ -41,6 +42,6 @@ private:
     Ref<Sprite> m_SpriteOfIcon;
     Ref<Label> m_LabelOfName, m_LabelOfDesc, m_LabelOfMaxCount;
 
-    BOOST_DESCRIBE_CLASS(UIShopBaseSlot, (QObject), (), (),
-                         (m_SpriteOfIcon, m_LabelOfName, m_LabelOfDesc, m_LabelOfMaxCount, OnTouchPurcase))
+    BOOST_DESCRIBE_CLASS(UIShopBaseSlot, (QObject), (OnTouchPurcase), (),
+                         (m_SpriteOfIcon, m_LabelOfName, m_LabelOfDesc, m_LabelOfMaxCount))
 };

@@ -85,7 +85,7 @@ void UITitle::Initialization() {
 void UITitle::Notify(Enum value) {
     switch (EnumExtension::Parse<kNOTIFY>(value)) {
     case kNOTIFY::SignInSuccess: SignInSuccess(); break;
-    case kNOTIFY::SignInFailure: ShowButtons(false); break;
+    case kNOTIFY::SignInFailure: SignInFailure(); break;
     case kNOTIFY::CompleteBundle: CompleteBundle(); break;
     case kNOTIFY::ClearEnding:
         SignInSuccess();
@@ -105,7 +105,7 @@ void UITitle::CompleteBundle() {
     const SettingData& settings = DataManager::Instance().SettingData();
     const Login kind = settings.IS_FIRST_CONNECTION ? Login::Google : settings.LOGIN_TYPE;
     if (kind == Login::None)
-        ShowButtons(false);
+        SignInFailure();
     else
         NetworkManager::Instance().ReqSignIn(kind);
 }
@@ -146,9 +146,7 @@ void UITitle::OnTouchApple() {
 
 void UITitle::OnTouchGuest() {
     PlayConfirm();
-    GameManager& game = GameManager::Instance();
-    game.Push<UICharacterPopup>(kTEMPLATE_UI_POPUP_CHARACTER);
-    game.Notify<UICharacterPopup>(UICharacterPopup::kNOTIFY::GuestSignIn);
+    UICharacterPopup::Open(UICharacterPopup::kNOTIFY::GuestSignIn);
 }
 
 void UITitle::OnTouchSetting() {

@@ -28,6 +28,7 @@ public:
 private:
     void CompleteBundle();
     void SignInSuccess();
+    void SignInFailure() { ShowButtons(false); }
     void ShowButtons(bool isSignedIn);
 
     Ref<Node> m_RootOfSignInButtons;

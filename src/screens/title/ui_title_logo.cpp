@@ -2,8 +2,10 @@
 
 #include "framework/pools/yield_manager.h"
 #include "platform/scene/register.h"
-#include "platform/scene/time.h"
 #include "platform/ui/widget.h"
+#include "story_engine/effects/vn_effects.h"
+
+using namespace Quillmoor;
 
 REGISTER_COMPONENT(UITitleLogo);
 
@@ -20,16 +22,8 @@ void UITitleLogo::Initialization() {
 }
 
 Routine UITitleLogo::Splash() {
-    co_await Fade(0, 1);
-    co_await Quillmoor::YieldManager::Instance().GetYield(kHoldTime);
-    co_await Fade(1, 0);
+    co_await VNEffects::Fade(*m_Logo, 0, 1, kFadeTime);
+    co_await YieldManager::Instance().GetYield(kHoldTime);
+    co_await VNEffects::Fade(*m_Logo, 1, 0, kFadeTime);
     OnEscapeEvent();
-}
-
-Routine UITitleLogo::Fade(float from, float to) {
-    for (float tick = 0; tick < 1;) {
-        tick += Time::Delta() / kFadeTime;
-        m_Logo->SetAlpha(Lerp(from, to, Clamp01(tick)));
-        co_await NextFrame();
-    }
 }

@@ -12,7 +12,6 @@ public:
 
 private:
     Routine Splash();
-    Routine Fade(float from, float to);
 
     Ref<Widget> m_Logo;
 

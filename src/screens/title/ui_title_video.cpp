@@ -4,7 +4,9 @@
 #include "platform/media/video_player.h"
 #include "platform/scene/random.h"
 #include "platform/scene/register.h"
-#include "platform/scene/time.h"
+#include "story_engine/effects/vn_effects.h"
+
+using Quillmoor::VNEffects::Fade;
 
 REGISTER_COMPONENT(UITitleVideo);
 
@@ -47,24 +49,12 @@ void UITitleVideo::PrepareNextClip() {
 void UITitleVideo::Play() {
     StopAllRoutines();
     m_VideoPlayer->Play();
-    m_FadeIn = StartRoutine(FadeIn());
+    m_FadeIn = StartRoutine(Fade(*m_SpriteRenderer, kFaintest, 1, m_FadeTime));
     StartRoutine(FadeOutNearEnd());
-}
-
-Routine UITitleVideo::FadeIn() {
-    for (float tick = 0; tick < 1;) {
-        tick += Time::Delta() / m_FadeTime;
-        m_SpriteRenderer->SetAlpha(std::max(tick, kFaintest));
-        co_await NextFrame();
-    }
 }
 
 Routine UITitleVideo::FadeOutNearEnd() {
     co_await Until([this] { return m_VideoPlayer->Time() >= m_VideoPlayer->Length() - m_FadeTime; });
     m_FadeIn.Stop();
-    for (float tick = 1; tick > 0;) {
-        tick -= Time::Delta() / m_FadeTime;
-        m_SpriteRenderer->SetAlpha(std::max(tick, kFaintest));
-        co_await NextFrame();
-    }
+    co_await Fade(*m_SpriteRenderer, 1, kFaintest, m_FadeTime);
 }

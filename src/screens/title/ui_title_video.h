@@ -17,7 +17,6 @@ private:
     void Shuffle();
     void PrepareNextClip();
     void Play();
-    Routine FadeIn();
     Routine FadeOutNearEnd();
 
     Ref<VideoPlayer> m_VideoPlayer;

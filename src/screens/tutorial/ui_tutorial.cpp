@@ -42,10 +42,6 @@ std::optional<Vec2> Locate(const Position& position, const TutorialData& row) {
     return point;
 }
 
-void Navigate(UILobbyNav::kNOTIFY move) {
-    GameManager::Instance().Notify<UILobbyNav>(move);
-}
-
 } // namespace
 
 void UITutorial::Initialization() {
@@ -94,12 +90,12 @@ void UITutorial::ShowNextRow() {
 void UITutorial::ShowPane(const TutorialData& row) {
     using enum UILobbyNav::kNOTIFY;
     switch (row.TYPE) {
-    case TutorialData::kTYPE::Lobby: return Navigate(ShowLobby);
-    case TutorialData::kTYPE::Closet: return Navigate(ShowCloset);
-    case TutorialData::kTYPE::Room: return Navigate(ShowRoom);
-    case TutorialData::kTYPE::Mission: return Navigate(ShowMission);
-    case TutorialData::kTYPE::Diary: return Navigate(ShowDiary);
-    case TutorialData::kTYPE::Gift: Navigate(ShowRoom); return OpenRoom();
+    case TutorialData::kTYPE::Lobby: return UILobbyNav::Navigate(ShowLobby);
+    case TutorialData::kTYPE::Closet: return UILobbyNav::Navigate(ShowCloset);
+    case TutorialData::kTYPE::Room: return UILobbyNav::Navigate(ShowRoom);
+    case TutorialData::kTYPE::Mission: return UILobbyNav::Navigate(ShowMission);
+    case TutorialData::kTYPE::Diary: return UILobbyNav::Navigate(ShowDiary);
+    case TutorialData::kTYPE::Gift: UILobbyNav::Navigate(ShowRoom); return OpenRoom();
     }
 }
 

@@ -102,10 +102,9 @@ void StoryManager::ReturnFrom(const DirectionData& episode, bool isGiveUp) {
     GameManager::Instance().Notify<UITopBar>(StorySends::TopBar::UpdateLobby);
     GameManager::Instance().Pop<UIStoryOption>();
 
-    const bool isEnding = episode.TYPE == DirectionData::kTYPE::Ending || episode.TYPE == DirectionData::kTYPE::Hidden;
     if (m_IsReplay)
         ShowDiary();
-    else if (isEnding && !isGiveUp)
+    else if (IsEnding(episode) && !isGiveUp)
         ShowEndingPicture(episode);
     else if (IsInterstitialDue())
         AdsManager::Instance().ShowInterstitial(ShowLobby);

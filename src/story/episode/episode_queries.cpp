@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "data/data_manager.h"
+#include "data/lookup.h"
 #include "data/table_manager.h"
 #include "story/story_manager.h"
 
@@ -15,12 +16,7 @@ using Need = IfData::kTYPE;
 using Episodes = StoryManager::Episodes;
 
 Episodes AllThat(const std::function<bool(const DirectionData&)>& matches) {
-    Episodes rows;
-    for (const DirectionData& row : TableManager::Instance().GetDirectionData()) {
-        if (matches(row))
-            rows.push_back(&row);
-    }
-    return rows;
+    return RowsWhere(TableManager::Instance().GetDirectionData(), matches);
 }
 
 const DirectionData* FirstThat(const std::function<bool(const DirectionData&)>& matches) {
@@ -35,10 +31,6 @@ const DirectionData* Prologue() {
 
 bool IsInScene(const DirectionData& row, int scene) {
     return row.SCENE_NUMBER.CURRENT == scene && row.TYPE != Kind::Gift;
-}
-
-bool IsEnding(const DirectionData& row) {
-    return row.TYPE == Kind::Ending || row.TYPE == Kind::Hidden;
 }
 
 Episodes OfCharacter(Kind kind, int characterIndex) {
@@ -119,6 +111,10 @@ bool StoryManager::IsClearNightStory(int characterIndex, int nightIndex) {
         return false;
     }
     return DataManager::Instance().IsClearStoryAll(nights[nightIndex - 1]->INDEX);
+}
+
+bool StoryManager::IsEnding(const DirectionData& episode) {
+    return episode.TYPE == Kind::Ending || episode.TYPE == Kind::Hidden;
 }
 
 kCHARACTER StoryManager::GetWhoIsEndingData(int index) {

@@ -8,19 +8,11 @@
 #include "platform/scene/register.h"
 #include "platform/ui/sprite.h"
 #include "story/art/sprite_manager.h"
+#include "story/companions.h"
 
 using namespace Quillmoor;
 
 REGISTER_COMPONENT(UIFavorEffect);
-
-namespace {
-
-bool IsCompanion(int characterIndex) {
-    const auto character = static_cast<kCHARACTER>(characterIndex);
-    return character >= kCHARACTER::Char2 && character <= kCHARACTER::Char5;
-}
-
-} // namespace
 
 void UIFavorEffect::UpdateUI(int characterIndex, int addFavorValue) {
     PlaySound(kSFX::LOVEUP);
@@ -42,7 +34,7 @@ void UIFavorEffect::OnAnimationPlayParticle() {
 void UIFavorEffect::OnAnimationUpdateGauge() {
     // Without a favour scale of the character's own, the gauge shows how large the gain is.
     float from = 0, to = ParticleCount() / kBIG_PARTICLE_COUNT;
-    if (IsCompanion(m_CharacterIndex)) {
+    if (CompanionPlace(m_CharacterIndex).has_value()) {
         const auto held = static_cast<float>(DataManager::Instance().GetFavor(m_CharacterIndex));
         const auto most = static_cast<float>(TableManager::Instance().GetMaxFavor(m_CharacterIndex));
         if (most > 0) {

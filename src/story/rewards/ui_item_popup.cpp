@@ -21,6 +21,11 @@ constexpr int kTextItemAndQty = 1586;
 
 } // namespace
 
+void UIItemPopup::Open(RewardQueue queue) {
+    GameManager::Instance().Push<UIItemPopup>([&](UIItemPopup& popup) { popup.UpdateUI(std::move(queue)); },
+                                              Constants::kTEMPLATE_UI_COMMON_ITEM_POPUP);
+}
+
 void UIItemPopup::UpdateUI(RewardQueue queue) {
     m_Queue = std::move(queue);
     ShowNext();

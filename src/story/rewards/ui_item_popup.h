@@ -10,6 +10,8 @@ class Sprite;
 /// Shows obtained items, one at a time. Gallery pictures are passed over: they only appear in the diary.
 class UIItemPopup final : public Quillmoor::QLayer {
 public:
+    static void Open(RewardQueue queue);
+
     /// With nothing to show it closes at once.
     void UpdateUI(RewardQueue queue);
     void UpdateUI(const ItemQtyData& data);

@@ -11,6 +11,8 @@ namespace Quillmoor::VNEffects {
 
 namespace {
 
+/// Where the clock of an endless effect starts: so far below its end that it never gets there.
+constexpr float kLIMITED_TIME = -1'000'000'000;
 constexpr float kZOOM_DELAY = 1;
 constexpr float kFLICKER_DELAY = 0.05f;
 constexpr float kTiltSize = 0.5f;
@@ -38,11 +40,11 @@ Routine Phase(float seconds, std::function<void(float)> apply) {
 }
 
 Routine Repeat(float seconds, std::function<void()> step) {
-    while (seconds == kLIMITED) {
+    for (float time = seconds == kLIMITED ? kLIMITED_TIME : 0; time < seconds;) {
+        time += Time::Delta();
         step();
         co_await NextFrame();
     }
-    co_await Phase(seconds, [&](float) { step(); });
 }
 
 Routine Fade(Widget& widget, float from, float to, float seconds) {
