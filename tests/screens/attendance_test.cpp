@@ -1,3 +1,4 @@
+#include "data/network/network_manager.h"
 #include "framework/bundles/bundle_manager.h"
 #include "framework/layers/game_manager.h"
 #include "screens/attendance/ui_attendance.h"
@@ -43,6 +44,17 @@ TEST_F(Attendance, TheFirstRowIsDoubledOnlyByAWholeVideoAndIsNeverOfferedAgain) 
         rows.insert(Player().ATTENDANCE.INDEX);
     }
     EXPECT_EQ(rows, (std::set{2, 3, 4}));
+}
+
+TEST_F(Attendance, ARefusedClaimClosesIt) {
+    ASSERT_TRUE(ReachTitle());
+    Open();
+    // The first row is claimed unknown to the pop-up, as when a reply is lost, and the day turns.
+    Await([](const Action& done) { NetworkManager::Instance().ReqAttendanceV2(1, false, [done](auto) { done(); }); });
+    Away(86'400);
+    Press("OnTouchConfirm");
+    EXPECT_EQ(TakeLogged("refused"), 1);
+    EXPECT_FALSE(IsOpen("UIAttendance"));
 }
 
 TEST_F(Attendance, WithoutARowItClosesAndTheGreetingsGoOn) {

@@ -40,7 +40,8 @@ public:
 
     // The player.
 
-    void ReqAttendanceV2(int index, bool isAd, RewardCallback callback);
+    /// `onRefusal` runs when the rules turn the claim down, so that trying again is of no use.
+    void ReqAttendanceV2(int index, bool isAd, RewardCallback callback, Action onRefusal = {});
     void ReqPuzzleReward(Action callback);
     void ReqExchangePuzzlePiece(Action callback);
     void ReqEquipCostume(int charIndex, int clothesindex, Action callback);
@@ -57,7 +58,7 @@ public:
     void ReqClearStory(const DirectionData& data, const std::vector<int>& selectIndexs, RewardCallback callback);
     void ReqSkipStory(const DirectionData& data, Action callback);
     void ReqResetStory(Action callback);
-    void ReqObtainEpisodeReward(bool isAd, Action callback);
+    void ReqObtainEpisodeReward(bool isAd, Action callback, Action onRefusal = {});
     void ReqBuySelect(int index, Action callback);
     /// Calls back with the rewards to show, in order.
     void ReqRewardSelect(int index, std::function<void(const std::vector<SelectRewardData>&)> callback);

@@ -17,10 +17,20 @@ Json MailKeys(std::int64_t mailId) {
     return mailId == 0 ? Json() : Json{{"MAIL_ID", std::to_string(mailId)}};
 }
 
+NetworkManager::ReplyCallback OrIfRefused(NetworkManager::ReplyCallback callback, Action onRefusal) {
+    return [=](Json& reply, bool isError) {
+        const bool isRefused = FindMember(reply, "ERROR") != nullptr;
+        callback(reply, isError);
+        if (isRefused)
+            RunIfSet(onRefusal);
+    };
+}
+
 } // namespace
 
-void NetworkManager::ReqAttendanceV2(int index, bool isAd, RewardCallback callback) {
-    Send("user", kAPI_TYPE_USER_ATTENDANCE_V2, {{"INDEX", index}, {"AD", isAd ? 1 : 0}}, CollectThen(callback));
+void NetworkManager::ReqAttendanceV2(int index, bool isAd, RewardCallback callback, Action onRefusal) {
+    Send("user", kAPI_TYPE_USER_ATTENDANCE_V2, {{"INDEX", index}, {"AD", isAd ? 1 : 0}},
+         OrIfRefused(CollectThen(callback), onRefusal));
 }
 
 void NetworkManager::ReqPuzzleReward(Action callback) {
@@ -89,8 +99,9 @@ void NetworkManager::ReqResetStory(Action callback) {
     Send("story", kAPI_TYPE_STORY_RESET, {}, MergeThen(callback));
 }
 
-void NetworkManager::ReqObtainEpisodeReward(bool isAd, Action callback) {
-    Send("story", kAPI_TYPE_STORY_OBTAIN_EPISODE_REWARD, {{"AD", isAd ? 1 : 0}}, MergeThen(callback));
+void NetworkManager::ReqObtainEpisodeReward(bool isAd, Action callback, Action onRefusal) {
+    Send("story", kAPI_TYPE_STORY_OBTAIN_EPISODE_REWARD, {{"AD", isAd ? 1 : 0}},
+         OrIfRefused(MergeThen(callback), onRefusal));
 }
 
 void NetworkManager::ReqBuySelect(int index, Action callback) {

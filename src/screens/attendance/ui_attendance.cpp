@@ -75,5 +75,8 @@ void UIAttendance::OnTouchAd() {
 }
 
 void UIAttendance::Claim(bool isAd) {
-    NetworkManager::Instance().ReqAttendanceV2(m_Index, isAd, Tied([this](const RewardQueue&) { Close(); }));
+    // A claim is the only way out, so one that is refused must close it too.
+    const Action close = Tied([this] { Close(); });
+    NetworkManager::Instance().ReqAttendanceV2(
+        m_Index, isAd, [close](const RewardQueue&) { close(); }, close);
 }

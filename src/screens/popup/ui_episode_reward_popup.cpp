@@ -57,5 +57,7 @@ Routine UIEpisodeRewardPopup::ShowConfirmButton() {
 }
 
 void UIEpisodeRewardPopup::Claim(bool hasWatchedVideo) {
-    NetworkManager::Instance().ReqObtainEpisodeReward(hasWatchedVideo, Tied([this] { Close(); }));
+    // A claim is the only way out, so one that is refused must close it too.
+    const Action close = Tied([this] { Close(); });
+    NetworkManager::Instance().ReqObtainEpisodeReward(hasWatchedVideo, close, close);
 }

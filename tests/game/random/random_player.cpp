@@ -64,7 +64,7 @@ void RandomPlayer::Play() {
     }
     Pass(m_Dice.Pick({0.f, 0.f, 0.1f, 0.1f, 0.2f, 0.4f}));
 
-    if (m_Dice.OneIn(50)) {
+    if (m_Dice.OneIn(120)) {
         DrawList list;
         Canvas::Current().Draw(list, {360, 640});
     }
