@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What a player would find wrong with the words on the stage now, one sentence for each fault: a missing glyph, an
+/// unfilled placeholder, letters too small to read, words off the stage, or words over others of their layer.
+[[nodiscard]] std::vector<std::string> LegibilityFaults();
