@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "screens/lobby/ui_lobby.h"
+#include "screens/popup/ui_character_popup.h"
 #include "screens/popup/ui_open_pop_up.h"
 #include "screens/room/ui_room.h"
 #include "screens/setting/ui_privacy_popup.h"
@@ -58,7 +59,7 @@ private:
 
 class Layout : public OnAPhone {
 protected:
-    static constexpr int kBeforeCritical = 102, kBeforeFirstNight = 105, kBeforeReview = 111, kLastEpisode = 118;
+    static constexpr int kBeforeCritical = 102, kBeforeFirstNight = 105, kLastEpisode = 118;
     static constexpr int kFirstPostOffer = 322;
 
     /// Gifts, and the puzzle pieces that the episodes on this way do not bring.
@@ -171,7 +172,7 @@ protected:
 
     void TourTheSamples() {
         ASSERT_TRUE(Visit("OnTouchOfferwall", "offers") && Press("SampleClose"));
-        ASSERT_TRUE(Visit("UIRewardedAd", "video") && Press("SampleContinue") && DismissGreetings());
+        ASSERT_TRUE(Tap("UIRewardedAd") && Look("video", 1) && Press("SampleContinue") && DismissGreetings());
     }
 
     void TourTheSettings() {
@@ -182,8 +183,14 @@ protected:
         ASSERT_TRUE(DismissGreetings());
     }
 
-    /// No control of the sample game opens these.
+    /// No control on this way opens these.
     void TourTheSpares() {
+        for (const auto question : {UICharacterPopup::kNOTIFY::Review, UICharacterPopup::kNOTIFY::Hint}) {
+            Layers().Push<UICharacterPopup>(Constants::kTEMPLATE_UI_POPUP_CHARACTER);
+            Layers().Notify<UICharacterPopup>(question);
+            Look("question");
+            Layers().Pop<UICharacterPopup>();
+        }
         Layers().Push<UIPrivacyPopup>(Constants::kTEMPLATE_UI_POPUP_PRIVACY);
         ASSERT_TRUE(Look("privacy") && Visit("OnTouchAge", "age") && Press("16") && Press("OnTouchContinue"));
         const BaseAdData promotion{.BANNER_NAME = "Textures/Mission/mill", .BUNDLE_NAME = "mission"};
@@ -211,8 +218,7 @@ protected:
         ASSERT_TRUE(Visit("OnTouchEnterStory", "critical-warning") && Leave());
         ASSERT_TRUE(SkipThrough(kBeforeFirstNight, {10501, 10505}) && Look("lobby-special"));
         ASSERT_TRUE(Visit("OnTouchEnterStory", "special-rooms") && Visit("UIRoomSlot", "special-selector") && Leave());
-        ASSERT_TRUE(SkipThrough(kBeforeReview, {10907}));
-        ASSERT_TRUE(SkipThrough(kLastEpisode, {11203, 11801}) && Look("lobby-ending"));
+        ASSERT_TRUE(SkipThrough(kLastEpisode, {10907, 11203, 11801}) && Look("lobby-ending"));
         ASSERT_TRUE(Visit("NavRoom", "rooms"));
         for (int room = 0; room < 3; ++room)
             ASSERT_TRUE(Visit("UIRoomSlot", "room", room) && Leave());
