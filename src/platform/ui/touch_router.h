@@ -21,7 +21,7 @@ public:
 private:
     struct Touch {
         Ref<Collider> collider;
-        std::vector<Ref<Node>> nodes; ///< The one that was hit, then its ancestors.
+        std::vector<Ref<Node>> nodes;   ///< The one that was hit, then its ancestors.
         std::vector<Ref<Node>> dragged; ///< Those of them that hear the drag; none until it has begun.
         Ref<Button> button;
         std::vector<Ref<ScrollView>> caught;
