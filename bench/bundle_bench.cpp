@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/format.h"
+#include "measure.h"
 #include "packer/zip_writer.h"
 #include "platform/io/asset_bundle.h"
 #include "platform/io/bundle_cache.h"
@@ -8,12 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <thread>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kAssetCount = 500;
 constexpr std::size_t kMegabyte = 1 << 20;
@@ -41,28 +39,10 @@ struct LargeBundle {
     std::string url = server.Url("/" + key.name);
 };
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-/// The number after `name` in one of this process's files under /proc.
-double ProcessFigure(const std::string& file, std::string_view name) {
-    std::ifstream lines("/proc/self/" + file);
-    double figure = 0;
-    for (std::string word; lines >> word && word != name;) {
-    }
-    lines >> figure;
-    return figure;
-}
-
-double ResidentMegabytes() {
-    return ProcessFigure("status", "VmRSS:") / 1024;
-}
-
 /// The time is that until the last byte is written and hashed. The disk's sync, which curl does not do, is apart.
 void DownloadAndVerifyBundle(benchmark::State& state) {
     const LargeBundle& bundle = LargeBundle::Get();
-    const double residentBefore = ResidentMegabytes();
+    const double residentBefore = ResidentMiB();
     HttpClient client;
     double ours = 0, curl = 0, sync = 0, growth = 0;
 
@@ -79,7 +59,7 @@ void DownloadAndVerifyBundle(benchmark::State& state) {
         start = Clock::now();
         const BundleRequest request = cache.Request(bundle.key, {.url = bundle.url});
         while (request.Progress() < 1 && !request.IsDone()) {
-            growth = std::max(growth, ResidentMegabytes() - residentBefore);
+            growth = std::max(growth, ResidentMiB() - residentBefore);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         const double seconds = SecondsSince(start);
@@ -91,7 +71,7 @@ void DownloadAndVerifyBundle(benchmark::State& state) {
     }
     state.counters["times_curl"] = ours / curl;
     state.counters["sync_s"] = {sync, benchmark::Counter::kAvgIterations};
-    state.counters["memory_growth_MB"] = growth;
+    state.counters["memory_growth_MiB"] = growth;
 }
 BENCHMARK(DownloadAndVerifyBundle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

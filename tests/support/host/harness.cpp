@@ -25,7 +25,7 @@ void Harness::Frame(float deltaTime) {
         Log::Error("Background work did not end");
     m_Device.PassTime(deltaTime);
     m_Audio.PassTime(deltaTime);
-    m_Host.Frame(deltaTime);
+    m_FrameWrapper([&] { m_Host.Frame(deltaTime); });
 }
 
 void Harness::Frames(int count) {

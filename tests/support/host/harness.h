@@ -28,6 +28,8 @@ public:
     void Wait(float seconds);
     /// Runs frames until the condition holds. False when `seconds` pass first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// From now on `wrapper` runs each of the host's frames, and so can time it or draw after it.
+    void WrapFrames(std::function<void(const Action& frame)> wrapper) { m_FrameWrapper = std::move(wrapper); }
 
     /// Something that a tap can reach now, and a screen point at which it does.
     struct Target {
@@ -93,5 +95,6 @@ private:
     ScriptedDevice m_Device;
     ScriptedAudio m_Audio;
     Host m_Host;
+    std::function<void(const Action&)> m_FrameWrapper = [](const Action& frame) { frame(); };
     int m_BuiltCount = 0;
 };

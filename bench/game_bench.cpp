@@ -1,0 +1,190 @@
+// The whole game with its real content. Each wants a process of its own, since fonts and memory outlast a run.
+
+#include "base/format.h"
+#include "measure.h"
+#include "platform/desktop/window.h"
+#include "story/choices/ui_select_slot.h"
+#include "story/story_manager.h"
+#include "support/game/running_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr ImageSize kScreen{720, 1280};
+constexpr int kEpisodesInARound = 11;
+
+/// Our own part of drawing: all but the driver's. Decoding is ours, also where the renderer would be the first to ask.
+void DrawIfChanged(DrawList& list) {
+    if (!Canvas::Current().NeedsDrawing())
+        return;
+    Canvas::Current().Draw(list, kScreen);
+    for (const DrawList::Batch& batch : list.Batches())
+        benchmark::DoNotOptimize(batch.texture && batch.texture->IsOpaque());
+}
+
+/// A hasty player, who takes the first free option and spends every night alone.
+class Reader : public RunningGame {
+public:
+    /// From the title or from where the last episode ended, to the start of the next.
+    bool EnterEpisode() {
+        return WaitUntil([this] { return IsInEpisode() || (MoveOn(), false); });
+    }
+
+    bool ReadEpisode() {
+        return WaitUntil([this] { return !IsInEpisode() || (ReadOn(), false); });
+    }
+
+    /// Opens each pane and pop-up that the lobby offers, and comes back.
+    bool LookAround() {
+        for (const char* button : {"NavMission", "NavCloset", "NavRoom", "NavDiary", "NavLobby", "OnTouchMail", "OnTouchCash", "OnTouchSetting"}) {
+            if (!Press(button))
+                return false;
+            Wait(1);
+            DismissGreetings();
+        }
+        return true;
+    }
+
+private:
+    static bool IsInEpisode() { return StoryManager::Instance().IsPlay(); }
+
+    void MoveOn() {
+        Wait(0.5f);
+        const std::string top = TopLayer();
+        if (IsInEpisode())
+            return;
+        if (top == "UIPopUp") {
+            AnswerYes();
+        } else if (top == "UICharacterPopup") {
+            Press("UICustomButton", 1);
+        } else if (!TapAny({"OnTouchConfirm", "OnTouchSpecialAlone", "UIEndingSlot", "OnTouchEnterStory", "OnTouchStart"}) && top != "UIFade") {
+            Back();
+        }
+    }
+
+    void ReadOn() {
+        Wait(0.2f);
+        for (const Target& target : Targets()) {
+            const auto* slot = target.node->GetInParents<UISelectSlot>();
+            if (slot && !slot->GetData().AD && slot->GetData().PAY.NEED_INDEX == 0)
+                return TapAt(ToDesign(target.screenPoint));
+        }
+        if (!TapAny({"Confirm"}) && TopLayer() == "UIStoryOption")
+            TapAt({0, 200});
+    }
+
+    bool TapAny(std::initializer_list<std::string_view> names) {
+        return std::ranges::any_of(names, [this](std::string_view name) { return CanTap(name) && Tap(name); });
+    }
+};
+
+void LobbyFrame(benchmark::State& state) {
+    RunningGame game;
+    if (!game.ReachLobby(105))
+        return state.SkipWithError("The lobby was not reached");
+    game.Wait(2);
+    DrawList list;
+    DrawIfChanged(list);
+    std::size_t drawCalls = 0;
+    for (auto _ : state) {
+        game.Frame();
+        Canvas::Current().Draw(list, kScreen);
+        drawCalls = std::max(drawCalls, list.Batches().size());
+    }
+    state.counters["draw_calls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(LobbyFrame)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// Counts the frames from a release until the screen that it opens is on top and waits to be drawn.
+void TapToPicture(benchmark::State& state) {
+    RunningGame game;
+    if (!game.ReachLobby())
+        return state.SkipWithError("The lobby was not reached");
+    DrawList list;
+    int frames = 1;
+    for (auto _ : state) {
+        game.PressAt(Harness::ToDesign(game.FindTarget("OnTouchSetting").value().screenPoint));
+        DrawIfChanged(list);
+        const auto textsBefore = game.Texts();
+        game.Release();
+        for (; frames < 60 && (!Canvas::Current().NeedsDrawing() || game.Texts() == textsBefore); ++frames)
+            game.Frame();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(TapToPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Times every frame from a first launch through the lobby's screens and a whole round. The label names the slowest.
+void WorstFrame(benchmark::State& state) {
+    constexpr double kBudgetMs = 16;
+    constexpr std::size_t kNamed = 12;
+    std::vector<std::pair<double, std::string>> frames;
+    for (auto _ : state) {
+        Reader game;
+        DrawList list;
+        DrawIfChanged(list);
+        game.WrapFrames([&](const Action& frame) {
+            const auto start = Clock::now();
+            frame();
+            DrawIfChanged(list);
+            const double milliseconds = SecondsSince(start) * 1000;
+            frames.emplace_back(milliseconds, TopLayer());
+        });
+        bool isPlayed = game.ReachLobby() && game.LookAround();
+        for (int episode = 0; episode < kEpisodesInARound; ++episode)
+            isPlayed = isPlayed && game.EnterEpisode() && game.ReadEpisode();
+        if (!isPlayed)
+            return state.SkipWithError(("Stuck at " + TopLayer()).c_str());
+    }
+    std::ranges::sort(frames, std::greater());
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["worst_ms"] = frames.front().first;
+    state.counters["over_budget"] = static_cast<double>(std::ranges::count_if(frames, [](const auto& frame) { return frame.first >= kBudgetMs; }));
+    std::string slowest;
+    for (const auto& [milliseconds, layer] : std::span(frames).first(kNamed))
+        slowest += Format("{0}:{1} ", layer, std::lround(milliseconds));
+    state.SetLabel(slowest);
+}
+BENCHMARK(WorstFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Shows a frame in a real window now and then, so that the driver holds its textures as it does for a player.
+/// The growth is that of the last round's peak over the second's.
+void FiftyEpisodes(benchmark::State& state) {
+    constexpr int kEpisodes = 50;
+    constexpr int kFramesToAPicture = 30;
+    std::string error;
+    const auto window = Window::Open({.size = kScreen}, error);
+    if (!window)
+        return state.SkipWithError(error.c_str());
+
+    std::vector<double> peaks;
+    for (auto _ : state) {
+        Reader game;
+        DrawList list;
+        game.WrapFrames([&list, count = 0](const Action& frame) mutable {
+            frame();
+            if (++count % kFramesToAPicture != 0 || !Canvas::Current().NeedsDrawing())
+                return;
+            Canvas::Current().Draw(list, kScreen);
+            Renderer::InUse()->Present(list);
+        });
+        for (bool isPlayed = game.ReachLobby() && game.LookAround(); std::ssize(peaks) < kEpisodes;) {
+            isPlayed = isPlayed && game.EnterEpisode();
+            TakePeakMiB();
+            if (!isPlayed || !game.ReadEpisode())
+                return state.SkipWithError(("Stuck at " + TopLayer()).c_str());
+            peaks.push_back(TakePeakMiB());
+            fprintf(stderr, "ep %zu peak %.0f now %.0f\n", peaks.size(), peaks.back(), ResidentMiB()); //DEBUG
+        }
+    }
+    state.counters["peak_MiB"] = std::ranges::max(peaks);
+    state.counters["growth_MiB"] = std::ranges::max(std::span(peaks).last(kEpisodesInARound)) -
+                                   std::ranges::max(std::span(peaks).subspan(kEpisodesInARound, kEpisodesInARound));
+}
+BENCHMARK(FiftyEpisodes)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
