@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "platform/graphics/texture_stock.h"
 #include "platform/ui/label.h"
 #include "platform/ui/texture_widget.h"
 #include "support/host/harness.h"
@@ -25,6 +26,7 @@ Node& BuildSprites(Harness& harness, std::int64_t count) {
 template <class Change>
 void RunFrames(benchmark::State& state, Harness& harness, Change change) {
     DrawList list;
+    TextureStock stock;
     harness.Frame();
     Canvas::Current().Draw(list, kScreen);
     double drawn = 0;
@@ -33,6 +35,7 @@ void RunFrames(benchmark::State& state, Harness& harness, Change change) {
         harness.Frame();
         if (Canvas::Current().NeedsDrawing()) {
             Canvas::Current().Draw(list, kScreen);
+            stock.Prepare(list);
             ++drawn;
         }
     }

@@ -17,14 +17,21 @@ namespace {
 constexpr ImageSize kScreen{720, 1280};
 constexpr int kEpisodesInARound = 11;
 
-/// Our own part of drawing: all but the driver's. Decoding is ours, also where the renderer would be the first to ask.
-void DrawIfChanged(DrawList& list) {
-    if (!Canvas::Current().NeedsDrawing())
-        return;
-    Canvas::Current().Draw(list, kScreen);
-    for (const DrawList::Batch& batch : list.Batches())
-        benchmark::DoNotOptimize(batch.texture && batch.texture->IsOpaque());
-}
+/// Our own part of drawing: all but the driver's.
+struct Drawing {
+    void DrawIfChanged() {
+        if (Canvas::Current().NeedsDrawing())
+            Draw();
+    }
+
+    void Draw() {
+        Canvas::Current().Draw(list, kScreen);
+        stock.Prepare(list);
+    }
+
+    DrawList list;
+    TextureStock stock;
+};
 
 /// A hasty player, who takes the first free option and spends every night alone.
 class Reader : public RunningGame {
@@ -82,18 +89,26 @@ private:
     }
 };
 
+std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
+    std::string error;
+    auto window = Window::Open({.size = kScreen}, error);
+    if (!window)
+        state.SkipWithError(error.c_str());
+    return window;
+}
+
 void LobbyFrame(benchmark::State& state) {
     RunningGame game;
     if (!game.ReachLobby(105))
         return state.SkipWithError("The lobby was not reached");
     game.Wait(2);
-    DrawList list;
-    DrawIfChanged(list);
+    Drawing drawing;
+    drawing.Draw();
     std::size_t drawCalls = 0;
     for (auto _ : state) {
         game.Frame();
-        Canvas::Current().Draw(list, kScreen);
-        drawCalls = std::max(drawCalls, list.Batches().size());
+        drawing.Draw();
+        drawCalls = std::max(drawCalls, drawing.list.Batches().size());
     }
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
@@ -104,11 +119,11 @@ void TapToPicture(benchmark::State& state) {
     RunningGame game;
     if (!game.ReachLobby())
         return state.SkipWithError("The lobby was not reached");
-    DrawList list;
+    Drawing drawing;
     int frames = 1;
     for (auto _ : state) {
         game.PressAt(Harness::ToDesign(game.FindTarget("OnTouchSetting").value().screenPoint));
-        DrawIfChanged(list);
+        drawing.DrawIfChanged();
         const auto textsBefore = game.Texts();
         game.Release();
         for (; frames < 60 && (!Canvas::Current().NeedsDrawing() || game.Texts() == textsBefore); ++frames)
@@ -120,17 +135,20 @@ BENCHMARK(TapToPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Times every frame from a first launch through the lobby's screens and a whole round. The label names the slowest.
 void WorstFrame(benchmark::State& state) {
+    const auto window = OpenWindow(state); // It sets the allocator up as it is for a player.
+    if (!window)
+        return;
     constexpr double kBudgetMs = 16;
-    constexpr std::size_t kNamed = 12;
+    constexpr std::size_t kNamed = 5;
     std::vector<std::pair<double, std::string>> frames;
     for (auto _ : state) {
         Reader game;
-        DrawList list;
-        DrawIfChanged(list);
+        Drawing drawing;
+        drawing.Draw();
         game.WrapFrames([&](const Action& frame) {
             const auto start = Clock::now();
             frame();
-            DrawIfChanged(list);
+            drawing.DrawIfChanged();
             const double milliseconds = SecondsSince(start) * 1000;
             frames.emplace_back(milliseconds, TopLayer());
         });
@@ -155,11 +173,10 @@ BENCHMARK(WorstFrame)->Iterations(1)->Unit(benchmark::kSecond);
 /// The growth is that of the last round's peak over the second's.
 void FiftyEpisodes(benchmark::State& state) {
     constexpr int kEpisodes = 50;
-    constexpr int kFramesToAPicture = 30;
-    std::string error;
-    const auto window = Window::Open({.size = kScreen}, error);
+    constexpr int kFramesToAPicture = 60;
+    const auto window = OpenWindow(state);
     if (!window)
-        return state.SkipWithError(error.c_str());
+        return;
 
     std::vector<double> peaks;
     for (auto _ : state) {
@@ -178,7 +195,6 @@ void FiftyEpisodes(benchmark::State& state) {
             if (!isPlayed || !game.ReadEpisode())
                 return state.SkipWithError(("Stuck at " + TopLayer()).c_str());
             peaks.push_back(TakePeakMiB());
-            fprintf(stderr, "ep %zu peak %.0f now %.0f\n", peaks.size(), peaks.back(), ResidentMiB()); //DEBUG
         }
     }
     state.counters["peak_MiB"] = std::ranges::max(peaks);

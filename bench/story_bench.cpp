@@ -1,9 +1,12 @@
 #include "base/format.h"
+#include "packer/convert/bitmap.h"
 #include "story_engine/effects/face_composer.h"
 #include "story_engine/vn_script_manager.h"
 #include "support/host/harness.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 namespace {
 
@@ -64,20 +67,18 @@ std::shared_ptr<Texture> MakeFigure(int width, int height) {
         for (int x = width / 6; x < width - width / 6; ++x)
             image.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255};
     }
-    return Texture::FromPng("figure", image.EncodePng());
+    Packer::Bitmap bitmap{width, height};
+    std::memcpy(bitmap.pixels.data(), image.Pixels().data(), bitmap.pixels.size() * sizeof(Pixel));
+    return Texture::FromPng("figure", bitmap.ToPng());
 }
 
-/// A body goes through that many faces in turn, from their files to a texture. One face is composed only once; eight
-/// are more than the composer keeps.
+/// From the files of a body and a face to the pixels of both.
 void ComposeFace(benchmark::State& state) {
     const auto body = MakeFigure(700, 1400);
-    std::vector<std::shared_ptr<Texture>> faces;
-    while (std::ssize(faces) < state.range(0))
-        faces.push_back(MakeFigure(256, 256));
-    FaceComposer composer;
-    for (std::size_t turn = 0; auto _ : state)
-        benchmark::DoNotOptimize(composer.Compose(body, faces[turn++ % faces.size()], 0, -300));
+    const auto face = MakeFigure(256, 256);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FaceComposer().Compose(body, face, 0, -300)->ReadPixels());
 }
-BENCHMARK(ComposeFace)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComposeFace)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -92,8 +92,9 @@ private:
         for (const fs::path& file : List(m_Source))
             std::ranges::move(ReadPictures(m_Reading = file), std::back_inserter(pictures));
         m_Reading = m_Source;
-        Atlas atlas = MakeAtlas(stem + ".png", pictures);
-        AddConverted(stem + ".png", atlas.png);
+        Atlas atlas = MakeAtlas(stem, pictures);
+        for (const auto& [file, png] : atlas.pngs)
+            AddConverted(file, png);
         AddText(stem + ".asset", std::move(atlas.description));
     }
 

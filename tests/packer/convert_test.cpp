@@ -75,6 +75,15 @@ TEST_F(ConvertTest, AnAtlasTellsWhereItsSpritesLieAndExtrudesTheirEdges) {
     EXPECT_THAT(ToJsonText(*FindMember(sprites, "blue")), HasSubstr(R"("w":300,"h":8,"border":[1,2,3,4])"));
 }
 
+TEST_F(ConvertTest, ALargePictureOfAnAtlasGetsATextureOfItsOwn) {
+    Put("resources/Kit.atlas/red.svg", Square("red"));
+    Put("resources/Kit.atlas/dress.svg", R"(<svg width="640" height="1270"><rect width="9" height="9" fill="blue"/></svg>)");
+    PackWell();
+    EXPECT_THAT(Output("resources/Kit.asset"), HasSubstr(R"("h":1270,"border":[0,0,0,0],"texture":"Kit.1.png")"));
+    EXPECT_EQ(Picture("Kit.1.png").At(2, 2), kBlue);
+    EXPECT_LT(Picture("Kit.png").height, 100);
+}
+
 TEST_F(ConvertTest, ATableIsJoinedInNameOrderAndItsLanguagesAreFilled) {
     Put("resources/T.table/b.json", R"([{"INDEX": 1, "SCRIPT": {"ENGLISH": "Yes", "KOREAN": "네", "GERMAN": ""}}])");
     Put("resources/T.table/a.json", R"([{"INDEX": 2, "SCRIPT": 7}])");

@@ -5,6 +5,7 @@
 #include "packer/fault.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -15,6 +16,7 @@ namespace {
 constexpr int kExtrusion = 2;
 constexpr int kLargestSide = 4096;
 constexpr int kWidthStep = 128;
+constexpr int kMostSharingPixels = 512 * 1024;
 
 struct Layout {
     int width = 1;
@@ -64,8 +66,6 @@ Json DescribeSprites(const Layout& layout, const std::vector<Picture>& pictures)
     Json sprites = Json::object();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         for (const std::string& name : pictures[i].names) {
-            if (sprites.contains(name))
-                throw Failure("two pictures are named {0}", name);
             sprites[name] = {{"x", layout.cells[i].x + kExtrusion},
                              {"y", layout.cells[i].y + kExtrusion},
                              {"w", pictures[i].width},
@@ -76,17 +76,42 @@ Json DescribeSprites(const Layout& layout, const std::vector<Picture>& pictures)
     return sprites;
 }
 
-} // namespace
-
-Atlas MakeAtlas(const std::string& textureName, const std::vector<Picture>& pictures) {
+/// Adds a texture with these pictures to the atlas, and answers their descriptions.
+Json AddTexture(Atlas& atlas, const std::string& file, const std::vector<Picture>& pictures) {
     const Layout layout = LayOut(pictures);
-    const Json sprites = DescribeSprites(layout, pictures);
+    Json sprites = DescribeSprites(layout, pictures);
     std::vector<Conversion::Ptr> pngs;
     for (const Picture& picture : pictures)
         pngs.push_back(picture.png);
     const auto compose = [layout](const std::string&, const auto& inputs) { return Compose(layout, inputs); };
-    return {Json{{"texture", textureName}, {"sprites", sprites}}.dump(),
-            std::make_shared<Conversion>("atlas 1", sprites.dump(), compose, std::move(pngs))};
+    atlas.pngs[file] = std::make_shared<Conversion>("atlas 1", sprites.dump(), compose, std::move(pngs));
+    return sprites;
+}
+
+} // namespace
+
+Atlas MakeAtlas(const std::string& name, const std::vector<Picture>& pictures) {
+    std::set<std::string> names;
+    std::vector<Picture> small, large;
+    for (const Picture& picture : pictures) {
+        for (const std::string& sprite : picture.names) {
+            if (!names.insert(sprite).second)
+                throw Failure("two pictures are named {0}", sprite);
+        }
+        (picture.width * picture.height > kMostSharingPixels ? large : small).push_back(picture);
+    }
+
+    Atlas atlas;
+    Json sprites = AddTexture(atlas, name + ".png", small);
+    for (const Picture& picture : large) {
+        const std::string file = Format("{0}.{1}.png", name, atlas.pngs.size());
+        Json own = AddTexture(atlas, file, {picture});
+        for (Json& sprite : own)
+            sprite["texture"] = file;
+        sprites.update(own);
+    }
+    atlas.description = Json{{"texture", name + ".png"}, {"sprites", sprites}}.dump();
+    return atlas;
 }
 
 } // namespace Packer

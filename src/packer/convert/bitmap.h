@@ -13,7 +13,7 @@ struct Bitmap {
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(static_cast<std::size_t>(width * height));
 
     [[nodiscard]] static Bitmap FromPng(std::string_view png);
-    /// Uses only the row filter that is quickest to undo, which halves the time that the game takes to show a picture.
+    /// The kind that the game's `PlainPng` reads quickly. An opaque picture gets no alpha channel.
     [[nodiscard]] std::string ToPng() const;
 
     [[nodiscard]] std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }

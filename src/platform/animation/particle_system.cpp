@@ -110,7 +110,7 @@ void ParticleSystem::Draw(DrawList& list) {
         Color color = particle.color;
         color.a *= Opacity(shareOfLife);
         const Rect& source = particle.sprite->source;
-        list.AddQuad(&m_Atlas->GetTexture(), place, Rect::Around({}, source.Size()), source, color, m_Blend);
+        list.AddQuad(particle.sprite->texture.get(), place, Rect::Around({}, source.Size()), source, color, m_Blend);
     }
 }
 

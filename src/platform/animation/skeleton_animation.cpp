@@ -112,7 +112,7 @@ void SkeletonAnimation::Draw(DrawList& list) {
             continue;
         const Affine place = m_BoneTransforms[m_Data->Slots()[slot].bone] * attachment->placement;
         const Rect& source = attachment->sprite->source;
-        list.AddQuad(&m_Data->GetAtlas().GetTexture(), place, Rect::Around({}, source.Size()), source);
+        list.AddQuad(attachment->sprite->texture.get(), place, Rect::Around({}, source.Size()), source);
     }
 }
 

@@ -79,7 +79,6 @@ public:
     static constexpr std::string_view kExtensions = ".asset";
     [[nodiscard]] static std::shared_ptr<SkeletonData> Load(AssetSource& source, const std::string& path);
 
-    [[nodiscard]] const Atlas& GetAtlas() const { return *m_Atlas; }
     [[nodiscard]] const std::vector<Bone>& Bones() const { return m_Bones; }
     /// In drawing order, back first.
     [[nodiscard]] const std::vector<Slot>& Slots() const { return m_Slots; }

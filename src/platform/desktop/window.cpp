@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <malloc.h>
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr double kLongestFrame = 0.1;
 /// Input is answered at once, but a moving mouse does not drive frames faster than this.
 constexpr double kShortestFrame = 1.0 / 120;
 constexpr double kUnfocusedNap = 1;
+/// Left to itself, the allocator raises this to the largest picture freed, and keeps every thread's pictures' memory.
+constexpr int kSmallestReturnedBlock = 128 << 10;
 
 /// Goes on while the machine is suspended.
 double RealSeconds() {
@@ -63,6 +66,7 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event) {
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
+    mallopt(M_MMAP_THRESHOLD, kSmallestReturnedBlock);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL would fall back on a driver that shows nothing. The environment can still name any.

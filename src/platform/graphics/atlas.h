@@ -15,11 +15,12 @@ struct Margins {
 };
 
 struct AtlasSprite {
+    std::shared_ptr<Texture> texture;
     Rect source;    ///< In texture pixels, from the top left.
     Margins border; ///< The edges that keep their width when the sprite is resized.
 };
 
-/// Many small pictures on one texture, by name.
+/// Many small pictures on one texture, by name. A large picture has a texture of its own.
 class Atlas : public Asset {
 public:
     using Sprites = std::map<std::string, AtlasSprite, std::less<>>;
@@ -27,13 +28,11 @@ public:
     static constexpr std::string_view kExtensions = ".asset";
     [[nodiscard]] static std::shared_ptr<Atlas> Load(AssetSource& source, const std::string& path);
 
-    Atlas(std::shared_ptr<Texture> texture, Sprites sprites);
+    explicit Atlas(Sprites sprites) : m_Sprites(std::move(sprites)) {}
 
-    Texture& GetTexture() const { return *m_Texture; }
     /// Null for a name that the atlas lacks.
     [[nodiscard]] const AtlasSprite* Find(std::string_view name) const;
 
 private:
-    std::shared_ptr<Texture> m_Texture;
     Sprites m_Sprites;
 };

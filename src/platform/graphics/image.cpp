@@ -1,5 +1,7 @@
 #include "platform/graphics/image.h"
 
+#include "platform/graphics/plain_png.h"
+
 #include <spng.h>
 
 #include <cstdlib>
@@ -31,6 +33,10 @@ std::optional<ImageSize> ReadSize(const Context& context) {
 Image::Image(int width, int height, Pixel fill)
     : m_Size{width, height}, m_Pixels(static_cast<std::size_t>(width) * height, fill) {}
 
+Image::Image(ImageSize size, std::vector<Pixel> pixels) : m_Size(size), m_Pixels(std::move(pixels)) {
+    m_Pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+}
+
 std::optional<ImageSize> Image::MeasurePng(std::string_view bytes) {
     return ReadSize(OpenPng(bytes));
 }
@@ -40,6 +46,8 @@ std::optional<Image> Image::DecodePng(std::string_view bytes) {
     const std::optional<ImageSize> size = ReadSize(context);
     if (!size)
         return std::nullopt;
+    if (std::optional<Image> image = PlainPng(bytes, *size).Decode())
+        return image;
 
     Image image(size->width, size->height);
     if (spng_decode_image(context.get(), image.m_Pixels.data(), image.m_Pixels.size() * sizeof(Pixel), SPNG_FMT_RGBA8,

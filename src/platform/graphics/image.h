@@ -26,6 +26,8 @@ public:
 
     Image() = default;
     Image(int width, int height, Pixel fill = {});
+    /// Pixels beyond the size are dropped.
+    Image(ImageSize size, std::vector<Pixel> pixels);
 
     /// Empty for anything but a whole PNG file within the size limit.
     [[nodiscard]] static std::optional<Image> DecodePng(std::string_view bytes);

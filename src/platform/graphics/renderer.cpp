@@ -87,6 +87,7 @@ Image Renderer::Capture(const DrawList& list, ImageSize size) {
 }
 
 void Renderer::Draw(const DrawList& list) {
+    m_Stock.Prepare(list);
     SDL_SetRenderDrawColor(m_Driver.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Driver.get());
     for (const DrawList::Batch& batch : list.Batches())
@@ -136,7 +137,6 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     }
 
     auto* const uploaded = static_cast<SDL_Texture*>(texture.m_DriverTexture.get());
-    texture.Decode();
     for (const auto& [image, x, y] : texture.m_Patches) {
         const SDL_Rect area{x, y, image.Width(), image.Height()};
         SDL_UpdateTexture(uploaded, &area, image.Pixels().data(), PitchOf(image));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/graphics/draw_list.h"
-#include "platform/graphics/image.h"
+#include "platform/graphics/texture_stock.h"
 
 #include <memory>
 
@@ -40,5 +39,6 @@ private:
 
     static inline Renderer* s_Newest = nullptr;
     std::shared_ptr<SDL_Renderer> m_Driver;
+    TextureStock m_Stock;
     std::vector<int> m_QuadIndices;
 };

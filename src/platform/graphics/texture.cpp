@@ -1,6 +1,9 @@
 #include "platform/graphics/texture.h"
 
 #include "base/log.h"
+#include "platform/graphics/plain_png.h"
+
+#include <bit>
 
 namespace {
 
@@ -11,6 +14,8 @@ bool Premultiply(Image& image) {
         if (pixel.a == 255)
             continue;
         isOpaque = false;
+        if (std::bit_cast<std::uint32_t>(pixel) == 0)
+            continue;
         const auto scaled = [&](std::uint8_t channel) {
             return static_cast<std::uint8_t>((channel * pixel.a + 255) >> 8);
         };
@@ -25,19 +30,24 @@ Texture::Texture(std::string name, ImageSize size) : m_Size(size) {
     SetName(std::move(name));
 }
 
-Texture::Texture(std::string name, Image image, Access access) : Texture(std::move(name), image.Size()) {
-    if (access == Access::Readable)
-        m_ReadableCopy = image;
+Texture::Texture(std::string name, Image image) : Texture(std::move(name), image.Size()) {
     Write(std::move(image));
+}
+
+std::shared_ptr<Texture> Texture::FromPainter(std::string name, ImageSize size, Painter paint) {
+    auto texture = std::make_shared<Texture>(std::move(name), size);
+    texture->m_Paint = std::move(paint);
+    texture->m_AwaitsPainting = true;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string bytes) {
     const std::optional<ImageSize> size = Image::MeasurePng(bytes);
     if (!size)
         return nullptr;
-    auto texture = std::make_shared<Texture>(std::move(name), *size);
-    texture->m_Png = std::move(bytes);
-    texture->m_AwaitsDecoding = true;
+    const bool isOpaque = PlainPng(bytes, *size).IsOpaque();
+    auto texture = FromPainter(std::move(name), *size, [png = std::move(bytes)] { return Image::DecodePng(png); });
+    texture->m_IsOpaque = isOpaque;
     return texture;
 }
 
@@ -49,13 +59,15 @@ std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& p
 }
 
 std::optional<Image> Texture::ReadPixels() const {
-    return m_Png.empty() ? m_ReadableCopy : Image::DecodePng(m_Png);
+    return m_Paint ? m_Paint() : std::nullopt;
 }
 
 void Texture::Write(Image image, int x, int y) {
     if (image.IsEmpty() || x < 0 || y < 0 || x + image.Width() > Width() || y + image.Height() > Height())
         return;
-    Decode();
+    if (m_AwaitsPainting)
+        Paint();
+    m_Paint = nullptr;
     const bool isOpaque = Premultiply(image);
     const bool isWhole = image.Size() == m_Size;
     if (isWhole)
@@ -64,17 +76,21 @@ void Texture::Write(Image image, int x, int y) {
     m_Patches.push_back({std::move(image), x, y});
 }
 
-bool Texture::IsOpaque() {
-    Decode();
-    return m_IsOpaque;
+void Texture::Paint() {
+    m_AwaitsPainting = false;
+    std::optional<Image> image = m_Paint();
+    if (!image) {
+        Log::ErrorOnce("The picture {0} is damaged", Name());
+        image.emplace(Width(), Height());
+    }
+    m_IsOpaque = m_IsOpaque || Premultiply(*image);
+    m_Patches.push_back({std::move(*image), 0, 0});
 }
 
-void Texture::Decode() {
-    if (!m_AwaitsDecoding)
+void Texture::Release() {
+    if (!m_Paint)
         return;
-    m_AwaitsDecoding = false;
-    std::optional<Image> image = Image::DecodePng(m_Png);
-    if (!image)
-        Log::Error("The picture {0} is damaged", Name());
-    Write(image ? std::move(*image) : Image(Width(), Height()));
+    m_Patches.clear();
+    m_DriverTexture.reset();
+    m_AwaitsPainting = true;
 }

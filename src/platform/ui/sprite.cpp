@@ -80,7 +80,7 @@ void Sprite::Draw(DrawList& list) {
         return;
     }
 
-    const auto& [source, border] = *m_Picture;
+    const auto& [texture, source, border] = *m_Picture;
     const auto columns =
         Cut({bounds.min.x, bounds.max.x, source.min.x, source.max.x}, border.left, border.right, filled.max.x);
     const auto rows =
@@ -88,7 +88,7 @@ void Sprite::Draw(DrawList& list) {
     for (const Slice& row : rows) {
         for (const Slice& column : columns) {
             if (row.from < row.to && column.from < column.to) {
-                list.AddQuad(&m_Atlas->GetTexture(), {{column.from, row.from}, {column.to, row.to}},
+                list.AddQuad(texture.get(), {{column.from, row.from}, {column.to, row.to}},
                              {{column.sourceFrom, row.sourceTo}, {column.sourceTo, row.sourceFrom}});
             }
         }

@@ -68,7 +68,7 @@ std::string_view CriticalFlag(const DirectionData& episode) {
 } // namespace
 
 void SpriteManager::UpdateAtlas(Sprite& sprite, std::string_view atlasName) const {
-    if (sprite.GetAtlas() && sprite.GetAtlas()->GetTexture().Name() == atlasName)
+    if (sprite.GetAtlas() && sprite.GetAtlas()->Name() == atlasName)
         return;
     const std::string path = Format("Atlas/{0}", atlasName);
     sprite.SetAtlas(ResourceManager::Instance().LoadBundle<Atlas>(kBUNDLE::Atlas, path, ".asset"));

@@ -13,19 +13,6 @@ int CeilOfHalf(int value) {
     return static_cast<int>(std::ceil(value / 2.0));
 }
 
-/// The entry that `matches`, or else a new one in place of the longest unused. It moves to the front.
-template <class Entry, class Matches, class Make>
-const Entry& UseEntry(std::list<Entry>& entries, std::size_t capacity, Matches matches, Make make) {
-    if (const auto found = std::ranges::find_if(entries, matches); found != entries.end()) {
-        entries.splice(entries.begin(), entries, found);
-    } else {
-        if (entries.size() == capacity)
-            entries.pop_back();
-        entries.push_front(make());
-    }
-    return entries.front();
-}
-
 } // namespace
 
 Image CombineTextures(Image body, const Image& face, int fx, int fy) {
@@ -49,25 +36,25 @@ std::shared_ptr<Texture> FaceComposer::Compose(const std::shared_ptr<Texture>& b
     const auto matches = [&](const Composite& kept) {
         return kept.body == body && kept.face == face && kept.fx == fx && kept.fy == fy;
     };
-    const auto make = [&] {
-        Composite composite{body, face, fx, fy, body};
-        const std::optional<Image>& bodyPixels = PixelsOf(body);
-        if (const std::optional<Image> facePixels = face->ReadPixels(); bodyPixels && facePixels)
-            composite.picture = std::make_shared<Texture>("", CombineTextures(*bodyPixels, *facePixels, fx, fy));
-        return composite;
-    };
-    return UseEntry(m_Composites, kComposites, matches, make).picture;
-}
+    if (const auto found = std::ranges::find_if(m_Composites, matches); found != m_Composites.end()) {
+        m_Composites.splice(m_Composites.begin(), m_Composites, found);
+        return found->picture;
+    }
 
-const std::optional<Image>& FaceComposer::PixelsOf(const std::shared_ptr<Texture>& body) {
-    const auto matches = [&](const DecodedBody& kept) { return kept.body == body; };
-    const auto make = [&] { return DecodedBody{body, body->ReadPixels()}; };
-    return UseEntry(m_DecodedBodies, kDecodedBodies, matches, make).pixels;
+    const auto paint = [=] {
+        std::optional<Image> pixels = body->ReadPixels();
+        if (const std::optional<Image> facePixels = face->ReadPixels(); pixels && facePixels)
+            pixels = CombineTextures(std::move(*pixels), *facePixels, fx, fy);
+        return pixels;
+    };
+    if (m_Composites.size() == kComposites)
+        m_Composites.pop_back();
+    m_Composites.push_front({body, face, fx, fy, Texture::FromPainter("", {body->Width(), body->Height()}, paint)});
+    return m_Composites.front().picture;
 }
 
 void FaceComposer::Clear() {
     m_Composites.clear();
-    m_DecodedBodies.clear();
 }
 
 } // namespace Quillmoor

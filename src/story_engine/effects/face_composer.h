@@ -14,30 +14,22 @@ namespace Quillmoor {
 /// Composes faces into bodies, and keeps the last few results: a conversation goes back and forth between them.
 class FaceComposer final : public SingletonObject<FaceComposer> {
 public:
-    /// The body itself when either picture cannot be read.
+    /// The work is done when the result is first drawn. A face that cannot be read is left out.
     [[nodiscard]] std::shared_ptr<Texture> Compose(const std::shared_ptr<Texture>& body,
                                                    const std::shared_ptr<Texture>& face, int fx, int fy);
     void Clear();
 
 private:
     static constexpr std::size_t kComposites = 4;
-    static constexpr std::size_t kDecodedBodies = 2;
 
     struct Composite {
         std::shared_ptr<Texture> body, face;
         int fx, fy;
         std::shared_ptr<Texture> picture;
     };
-    struct DecodedBody {
-        std::shared_ptr<Texture> body;
-        std::optional<Image> pixels;
-    };
 
-    [[nodiscard]] const std::optional<Image>& PixelsOf(const std::shared_ptr<Texture>& body);
-
-    /// Both have the most recently used first.
+    /// The most recently used first.
     std::list<Composite> m_Composites;
-    std::list<DecodedBody> m_DecodedBodies;
 };
 
 } // namespace Quillmoor

@@ -1,5 +1,11 @@
+#include "packer/convert/bitmap.h"
+#include "platform/graphics/plain_png.h"
 #include "platform/graphics/texture.h"
+#include "platform/ui/texture_widget.h"
 #include "support/host/host_test.h"
+
+#include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -20,7 +26,22 @@ TEST_F(ImageTest, PixelsSurviveAFileAndATexture) {
     EXPECT_EQ(texture->ReadPixels()->Pixels(), Sample().Pixels());
 
     EXPECT_FALSE(Texture("made", Sample()).ReadPixels());
-    EXPECT_EQ(Texture("made", Sample(), Texture::Access::Readable).ReadPixels()->Pixels(), Sample().Pixels());
+}
+
+TEST_F(ImageTest, ThePackersFilesAreReadTheQuickWay) {
+    for (const std::uint8_t alpha : {255, 7}) {
+        Image image(5, 9, {10, 20, 30, 255});
+        image.At(4, 3) = {200, 100, 50, alpha};
+        image.At(0, 8) = {1, 2, 3, 255};
+        Packer::Bitmap bitmap{image.Width(), image.Height()};
+        std::ranges::transform(image.Pixels(), bitmap.pixels.begin(), std::bit_cast<std::uint32_t, Pixel>);
+        std::string png = bitmap.ToPng();
+        EXPECT_EQ(PlainPng(png, image.Size()).IsOpaque(), alpha == 255);
+        EXPECT_EQ(PlainPng(png, image.Size()).Decode().value_or(Image()).Pixels(), image.Pixels());
+
+        png[png.find("IDAT") + 10] ^= 1;
+        EXPECT_FALSE(Image::DecodePng(png));
+    }
 }
 
 TEST_F(ImageTest, RefusesRubbishCutFilesAndHugePictures) {
@@ -30,6 +51,21 @@ TEST_F(ImageTest, RefusesRubbishCutFilesAndHugePictures) {
     EXPECT_FALSE(Image::DecodePng(png.substr(0, png.size() - 24)));
     EXPECT_TRUE(Image::DecodePng(Image(Image::kMaxSide, 1).EncodePng()));
     EXPECT_FALSE(Image::DecodePng(Image(Image::kMaxSide + 1, 1).EncodePng()));
+}
+
+TEST_F(ImageTest, ALargePictureIsLetGoWhileHiddenAndPaintedAgainWhenItReturns) {
+    constexpr Pixel kRed{255, 0, 0, 255};
+    int paintings = 0;
+    Node& node = *Build(R"(<Texture size="100 100"/>)");
+    node.Get<TextureWidget>()->SetTexture(Texture::FromPainter("large", {2000, 2000}, [&] {
+        ++paintings;
+        return Image(2000, 2000, kRed);
+    }));
+    for (const auto& [isShown, paintingsSoFar] : {std::pair(true, 1), {true, 1}, {false, 1}, {true, 2}}) {
+        node.SetActive(isShown);
+        EXPECT_EQ(Picture().At(360, 640) == kRed, isShown);
+        EXPECT_EQ(paintings, paintingsSoFar);
+    }
 }
 
 TEST_F(ImageTest, APictureDamagedPastItsHeaderIsLoggedOnceWhenDrawn) {
