@@ -96,6 +96,11 @@ std::string Backend::Dispatch(const std::string& name, const std::string& token,
     }
 
     Expect(kGameFunctions.contains(name) || kAccountFunctions.contains(name), Status::NotFound);
+    // A client that missed the deletion would otherwise play on, with every call failing and no word why.
+    if (m_Store.IsOfDeletedAccount(token)) {
+        Require(name == "storyCheat", Error::DuplicateAccess);
+        return kDone;
+    }
     const auto request = ParseObject(body);
     const std::string uid = Identify(token, *request);
     if (kAccountFunctions.contains(name))

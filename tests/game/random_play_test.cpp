@@ -122,8 +122,10 @@ protected:
             return;
 
         faults.SetShare(0);
-        ASSERT_TRUE(player.FindLobby()) << "No way to the lobby from " << testing::PrintToString(OpenLayers());
-        if (!faults.HasForged()) {
+        // A game that learns of its account's deletion only from a refusal says so and ends.
+        ASSERT_TRUE(player.FindLobby() || (faults.HasSeenDeletion() && game.Phone().IsQuitting()))
+            << "No way to the lobby from " << testing::PrintToString(OpenLayers());
+        if (!faults.HasForged() && !faults.HasSeenDeletion()) {
             // Any reply brings what the lost ones held.
             if (isFaulty)
                 game.Await([](Action done) { NetworkManager::Instance().ReqTutorialClear(std::move(done)); });

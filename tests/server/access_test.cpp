@@ -70,7 +70,9 @@ TEST_F(Access, ALinkedProviderReachesTheAccountUntilItIsDeleted) {
     const WirePlayer linked(server.Address(), "google-credential", "google");
     EXPECT_EQ(linked.Held(200), 40);
     linked.Call("storyCheat", 0);
-    EXPECT_EQ(linked.Fetch()["STATUS"], 401);
+    EXPECT_EQ(linked.Call("storyCheat", 0)["RESULT"], "OK") << "as after a lost reply";
+    EXPECT_EQ(linked.Fetch()["ERROR"]["CODE"], 9000);
+    EXPECT_EQ(HttpPost(server.Address(), "/auth/reload", "", linked.token).status, 401);
     EXPECT_EQ(WirePlayer(server.Address(), "first-credential").Held(200), 100);
 }
 

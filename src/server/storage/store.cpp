@@ -22,6 +22,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS sessions (
         id INTEGER PRIMARY KEY, uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, digest TEXT NOT NULL UNIQUE);
     CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (uid);
+    CREATE TABLE IF NOT EXISTS deleted_sessions (digest TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS players (
         uid TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
         record TEXT NOT NULL, ledger TEXT NOT NULL, last_reply TEXT NOT NULL);
@@ -64,7 +65,12 @@ std::string Store::CreateAccount() {
 }
 
 void Store::DeleteAccount(const std::string& uid) {
+    Query(*m_Database, "INSERT INTO deleted_sessions SELECT digest FROM sessions WHERE uid = ?", uid).exec();
     Query(*m_Database, "DELETE FROM accounts WHERE uid = ?", uid).exec();
+}
+
+bool Store::IsOfDeletedAccount(const std::string& token) {
+    return Query(*m_Database, "SELECT 1 FROM deleted_sessions WHERE digest = ?", Digest(token)).executeStep();
 }
 
 std::optional<std::string> Store::FindAccount(const std::string& provider, const std::string& credential) {

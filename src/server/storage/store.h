@@ -40,6 +40,7 @@ public:
     [[nodiscard]] std::string CreateAccount();
     /// With its credentials, sessions and player.
     void DeleteAccount(const std::string& uid);
+    [[nodiscard]] bool IsOfDeletedAccount(const std::string& token);
 
     [[nodiscard]] std::optional<std::string> FindAccount(const std::string& provider, const std::string& credential);
     void AddCredential(const std::string& uid, const std::string& provider, const std::string& credential);

@@ -33,6 +33,7 @@ public:
 
     void Call(const std::string& function, std::string text, Completion completion) override {
         enum Fate { Failure, LostReply, Rubbish, LateFailure, LateArrival, LateReply, Sound };
+        m_Faults.m_HasSeenDeletion |= function == "storyCheat";
         const auto exchange = [=, this] { return Exchange(function, text); };
         switch (m_Faults.Strikes() ? m_Faults.m_Dice.Below(Sound) : Sound) {
         case LostReply: exchange(); [[fallthrough]];

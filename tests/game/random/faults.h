@@ -20,6 +20,8 @@ public:
     void Update();
 
     [[nodiscard]] bool HasForged() const { return m_HasForged; }
+    /// Whether the game has asked for the account to be deleted, with whatever outcome.
+    [[nodiscard]] bool HasSeenDeletion() const { return m_HasSeenDeletion; }
     [[nodiscard]] bool IsHoldingBack() const { return !m_Held.empty(); }
 
 private:
@@ -42,4 +44,5 @@ private:
     int m_OneIn = 0;
     bool m_MayForge = false;
     bool m_HasForged = false;
+    bool m_HasSeenDeletion = false;
 };
