@@ -160,6 +160,16 @@ TEST_F(PlayThrough, FiveRoundsReachEveryEpisodeAndEveryEnding) {
     }
     for (const DirectionData& episode : TableManager::Instance().GetDirectionData())
         EXPECT_TRUE(Data().IsClearStoryAll(episode.INDEX)) << episode.DIRECTION_FILE;
+
+    // The diary replays the hidden ending, which starts no new round.
+    ASSERT_TRUE(Press("OnTouchStart") && DismissGreetings() && Press("OnTouchEnterStory"));
+    Read();
+    ReturnToLobby();
+    ASSERT_TRUE(Press("NavDiary") && Press("OnTouchHiddenEnding"));
+    Read();
+    ReturnToLobby();
+    EXPECT_EQ(Player().STORY.ROUND, std::ssize(kRounds));
+
     RecordProperty("game_seconds", static_cast<int>(Scene::Current().GetClocks().now));
 }
 
