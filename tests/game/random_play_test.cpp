@@ -31,7 +31,7 @@ std::string Setting(const char* name, const char* usual) {
 }
 
 auto Seeds() {
-    const std::string range = Setting("QUILLMOOR_RANDOM_SEEDS", "1-6");
+    const std::string range = Setting("QUILLMOOR_RANDOM_SEEDS", "1-9");
     return testing::Range(std::stoi(range), std::stoi(range.substr(range.find('-') + 1)) + 1);
 }
 
