@@ -19,9 +19,11 @@ constexpr int kEpisodesInARound = 11;
 
 /// Our own part of drawing: all but the driver's.
 struct Drawing {
-    void DrawIfChanged() {
-        if (Canvas::Current().NeedsDrawing())
+    bool DrawIfChanged() {
+        const bool isChanged = Canvas::Current().NeedsDrawing();
+        if (isChanged)
             Draw();
+        return isChanged;
     }
 
     void Draw() {
@@ -47,7 +49,8 @@ public:
 
     /// Opens each pane and pop-up that the lobby offers, and comes back.
     bool LookAround() {
-        for (const char* button : {"NavMission", "NavCloset", "NavRoom", "NavDiary", "NavLobby", "OnTouchMail", "OnTouchCash", "OnTouchSetting"}) {
+        for (const char* button : {"NavMission", "NavCloset", "NavRoom", "NavDiary", "NavLobby", "OnTouchMail",
+                                   "OnTouchCash", "OnTouchSetting"}) {
             if (!Press(button))
                 return false;
             Wait(1);
@@ -68,7 +71,9 @@ private:
             AnswerYes();
         } else if (top == "UICharacterPopup") {
             Press("UICustomButton", 1);
-        } else if (!TapAny({"OnTouchConfirm", "OnTouchSpecialAlone", "UIEndingSlot", "OnTouchEnterStory", "OnTouchStart"}) && top != "UIFade") {
+        } else if (!TapAny({"OnTouchConfirm", "OnTouchSpecialAlone", "UIEndingSlot", "OnTouchEnterStory",
+                            "OnTouchStart"}) &&
+                   top != "UIFade") {
             Back();
         }
     }
@@ -135,10 +140,12 @@ BENCHMARK(TapToPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Times every frame from a first launch through the lobby's screens and a whole round. The label names the slowest.
 void WorstFrame(benchmark::State& state) {
-    const auto window = OpenWindow(state); // It sets the allocator up as it is for a player.
+    const auto window = OpenWindow(state);
     if (!window)
         return;
     constexpr double kBudgetMs = 16;
+    // A frame that takes longer may have decoded a picture, which the driver then takes over as in the game.
+    constexpr double kPlainFrameMs = 1;
     constexpr std::size_t kNamed = 5;
     std::vector<std::pair<double, std::string>> frames;
     for (auto _ : state) {
@@ -148,9 +155,11 @@ void WorstFrame(benchmark::State& state) {
         game.WrapFrames([&](const Action& frame) {
             const auto start = Clock::now();
             frame();
-            drawing.DrawIfChanged();
+            const bool isChanged = drawing.DrawIfChanged();
             const double milliseconds = SecondsSince(start) * 1000;
             frames.emplace_back(milliseconds, TopLayer());
+            if (isChanged && milliseconds > kPlainFrameMs)
+                Renderer::InUse()->Present(drawing.list);
         });
         bool isPlayed = game.ReachLobby() && game.LookAround();
         for (int episode = 0; episode < kEpisodesInARound; ++episode)
@@ -161,7 +170,8 @@ void WorstFrame(benchmark::State& state) {
     std::ranges::sort(frames, std::greater());
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["worst_ms"] = frames.front().first;
-    state.counters["over_budget"] = static_cast<double>(std::ranges::count_if(frames, [](const auto& frame) { return frame.first >= kBudgetMs; }));
+    state.counters["over_budget"] =
+        static_cast<double>(std::ranges::count_if(frames, [](const auto& frame) { return frame.first >= kBudgetMs; }));
     std::string slowest;
     for (const auto& [milliseconds, layer] : std::span(frames).first(kNamed))
         slowest += Format("{0}:{1} ", layer, std::lround(milliseconds));

@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <span>
-#include <sys/mman.h>
 
 namespace {
 
@@ -36,14 +36,14 @@ bool Inflate(const std::vector<std::string_view>& chunks, std::span<std::uint8_t
                                       nullptr) == LIBDEFLATE_SUCCESS;
 }
 
-/// Asks for huge pages: touching a screenful of fresh small ones takes longer than decoding into them.
+std::mutex s_SpareMutex;
+std::vector<Pixel> s_Spare;
+
+/// Their values are arbitrary.
 std::vector<Pixel> AllocatePixels(std::size_t count) {
-    constexpr std::size_t kHugePage = 2 << 20;
     std::vector<Pixel> pixels;
-    pixels.reserve(count);
-    void* start = pixels.data();
-    if (std::size_t size = count * sizeof(Pixel); std::align(kHugePage, kHugePage, start, size))
-        madvise(start, size - size % kHugePage, MADV_HUGEPAGE);
+    if (const std::lock_guard lock(s_SpareMutex); count <= s_Spare.capacity() && count >= s_Spare.capacity() / 4)
+        pixels.swap(s_Spare);
     pixels.resize(count);
     return pixels;
 }
@@ -79,6 +79,12 @@ PlainPng::PlainPng(std::string_view bytes, ImageSize size) : m_Size(size) {
             m_Channels = channels;
         at += 3 * kFieldSize + data.size();
     }
+}
+
+void PlainPng::Recycle(Image image) {
+    const std::lock_guard lock(s_SpareMutex);
+    if (image.Pixels().capacity() > s_Spare.capacity())
+        s_Spare.swap(image.Pixels());
 }
 
 std::optional<Image> PlainPng::Decode() const {

@@ -2,8 +2,8 @@
 
 #include "platform/graphics/image.h"
 
-/// The one kind of PNG that the packer writes: 8-bit colour, not interlaced, each row as it is or as its difference from
-/// the row above. This reads it about three times as fast as a decoder for every kind does.
+/// The one kind of PNG that the packer writes: 8-bit colour, not interlaced, each row as it is or as its difference
+/// from the row above. This reads it about three times as fast as a decoder for every kind does.
 class PlainPng {
 public:
     /// `size` is the file's, and has been checked. The bytes must outlive this.
@@ -13,6 +13,10 @@ public:
     [[nodiscard]] bool IsOpaque() const { return m_Channels == 3; }
     /// Empty for any other kind of file, and for a damaged one.
     [[nodiscard]] std::optional<Image> Decode() const;
+
+    /// Keeps the memory of a picture that has served for the next to be decoded: touching a screenful of fresh pages
+    /// takes longer than decoding into them.
+    static void Recycle(Image image);
 
 private:
     ImageSize m_Size;

@@ -1,6 +1,7 @@
 #include "platform/graphics/renderer.h"
 
 #include "base/log.h"
+#include "platform/graphics/plain_png.h"
 
 #include <SDL.h>
 
@@ -137,9 +138,10 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     }
 
     auto* const uploaded = static_cast<SDL_Texture*>(texture.m_DriverTexture.get());
-    for (const auto& [image, x, y] : texture.m_Patches) {
+    for (auto& [image, x, y] : texture.m_Patches) {
         const SDL_Rect area{x, y, image.Width(), image.Height()};
         SDL_UpdateTexture(uploaded, &area, image.Pixels().data(), PitchOf(image));
+        PlainPng::Recycle(std::move(image));
     }
     texture.m_Patches.clear();
     return uploaded;
