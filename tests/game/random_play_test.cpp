@@ -106,6 +106,14 @@ protected:
         RunningGame game(m_Options);
         game.Phone().now = std::max(game.Phone().now, m_Clock);
         Faults faults(game, m_Dice);
+        Play(game, faults, inputs);
+        m_Clock = game.Phone().Now();
+        // A forged record may name a scene that the story lacks.
+        if (faults.HasForged())
+            log.Take("The story has no next episode");
+    }
+
+    void Play(RunningGame& game, Faults& faults, int inputs) {
         RandomPlayer player(game, faults, m_Dice, m_Memory);
 
         const bool isFaulty = inputs > 0;
@@ -117,7 +125,6 @@ protected:
             for (const auto& [item, quantity] : faults.HasForged() ? Holdings() : HeldByClient())
                 ASSERT_GT(quantity, 0) << "of item " << item;
         }
-        m_Clock = game.Phone().Now();
         if (game.Phone().IsQuitting())
             return;
 
@@ -131,7 +138,6 @@ protected:
                 game.Await([](Action done) { NetworkManager::Instance().ReqTutorialClear(std::move(done)); });
             EXPECT_EQ(HeldByClient(), HeldOnServer(game));
         }
-        m_Clock = game.Phone().Now();
     }
 
     void TearDown() override {
