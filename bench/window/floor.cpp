@@ -13,7 +13,8 @@ int main() {
         return 1;
     }
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 16, 16), nullptr, nullptr);
+    SDL_RenderCopy(renderer, SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 16, 16),
+                   nullptr, nullptr);
     SDL_RenderPresent(renderer);
     for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
     }

@@ -123,7 +123,8 @@ protected:
     }
 
     void TourTheStart() {
-        ASSERT_TRUE(Reach("UITitleLogo") && Look("splash", 1) && Reach("UIBundle") && WaitUntil([&] { return !Texts().empty(); }) && Look("download", 0));
+        ASSERT_TRUE(Reach("UITitleLogo") && Look("splash", 1) && Reach("UIBundle") &&
+                    WaitUntil([&] { return !Texts().empty(); }) && Look("download", 0));
         ASSERT_TRUE(Reach("UITitle") && Look("sample-sign-in", 1));
         ASSERT_TRUE(Press("SampleContinue") && Reach("UIPopUp") && Look("first-run"));
         ASSERT_TRUE(ReachTitle() && Look("title") && Visit("OnTouchStart", "name"));
@@ -194,8 +195,11 @@ protected:
         Layers().Push<UIPrivacyPopup>(Constants::kTEMPLATE_UI_POPUP_PRIVACY);
         ASSERT_TRUE(Look("privacy") && Visit("OnTouchAge", "age") && Press("16") && Press("OnTouchContinue"));
         const BaseAdData promotion{.BANNER_NAME = "Textures/Mission/mill", .BUNDLE_NAME = "mission"};
-        Layers().Push<UIQuitPopup>([&](UIQuitPopup& popup) { popup.UpdateUI({promotion, promotion}); },
-                                   "Templates/Popup/UIQuitPopup");
+        Layers().Push<UIQuitPopup>(
+            [&](UIQuitPopup& popup) {
+                popup.UpdateUI({promotion, promotion});
+            },
+            "Templates/Popup/UIQuitPopup");
         ASSERT_TRUE(Look("quit") && Leave());
         Data().ServerData()->NOTICE.front().IMAGE_PATH += "?Kestrova";
         Layers().Push<UIOpenPopUp>(Constants::kTEMPLATE_UI_NOTICE_POPUP);
@@ -268,9 +272,24 @@ TEST_P(Layout, EveryScreenIsLegible) {
     ASSERT_NO_FATAL_FAILURE(TourTheSignIn());
 }
 
-const Handset kPhones[] = {{"en_GB"}, {"ko_KR"}, {"ru_RU"}, {"es_ES"}, {"ja_JP"},
-                         {"de_DE"}, {"fr_FR"}, {"id_ID"}, {"it_IT"}, {"pt_BR"},
-                         {"zh_CN"}, {"zh_TW"}, {"ms_MY"}, {"en_GB", 720, 1600}, {"en_GB", 768, 1024}};
+// The thirteen languages on the reference screen, then a tall phone and a 3:4 tablet.
+const Handset kPhones[] = {
+    {"en_GB"},
+    {"ko_KR"},
+    {"ru_RU"},
+    {"es_ES"},
+    {"ja_JP"},
+    {"de_DE"},
+    {"fr_FR"},
+    {"id_ID"},
+    {"it_IT"},
+    {"pt_BR"},
+    {"zh_CN"},
+    {"zh_TW"},
+    {"ms_MY"},
+    {"en_GB", 720, 1600},
+    {"en_GB", 768, 1024},
+};
 
 INSTANTIATE_TEST_SUITE_P(Phones, Layout, testing::ValuesIn(kPhones));
 
@@ -291,7 +310,8 @@ protected:
 };
 
 TEST_P(StoryLayout, EveryLineAndOptionFitsWithTheLongestName) {
-    const std::string name = GetParam().locale == std::string_view("ko_KR") ? "황보뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁" : "Wilhelmmwood";
+    const std::string name =
+        GetParam().locale == std::string_view("ko_KR") ? "황보뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁" : "Wilhelmmwood";
     ASSERT_TRUE(ReachTitle());
     ASSERT_TRUE(Await([&](Action done) { NetworkManager::Instance().ReqInputName(name, std::move(done)); }));
     ASSERT_TRUE(Press("OnTouchStart") && Reach("UIStoryLogo") && Reach("UIStoryOption"));

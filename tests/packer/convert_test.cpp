@@ -77,7 +77,8 @@ TEST_F(ConvertTest, AnAtlasTellsWhereItsSpritesLieAndExtrudesTheirEdges) {
 
 TEST_F(ConvertTest, ALargePictureOfAnAtlasGetsATextureOfItsOwn) {
     Put("resources/Kit.atlas/red.svg", Square("red"));
-    Put("resources/Kit.atlas/dress.svg", R"(<svg width="640" height="1270"><rect width="9" height="9" fill="blue"/></svg>)");
+    Put("resources/Kit.atlas/dress.svg",
+        R"(<svg width="640" height="1270"><rect width="9" height="9" fill="blue"/></svg>)");
     PackWell();
     EXPECT_THAT(Output("resources/Kit.asset"), HasSubstr(R"("h":1270,"border":[0,0,0,0],"texture":"Kit.1.png")"));
     EXPECT_EQ(Picture("Kit.1.png").At(2, 2), kBlue);

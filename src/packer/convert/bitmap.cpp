@@ -48,7 +48,8 @@ std::string Bitmap::ToPng() const {
     spng_ihdr header{.width = static_cast<std::uint32_t>(width),
                      .height = static_cast<std::uint32_t>(height),
                      .bit_depth = 8,
-                     .color_type = isOpaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+                     .color_type = static_cast<std::uint8_t>(isOpaque ? SPNG_COLOR_TYPE_TRUECOLOR
+                                                                      : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)};
     std::string png;
     const auto append = [](spng_ctx*, void* text, void* bytes, std::size_t size) {
         static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), size);
@@ -57,8 +58,7 @@ std::string Bitmap::ToPng() const {
     Check(spng_set_png_stream(context.get(), append, &png));
     Check(spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP));
     Check(spng_set_ihdr(context.get(), &header));
-    Check(spng_encode_image(context.get(), samples.data(), samples.size(), SPNG_FMT_PNG,
-                            SPNG_ENCODE_FINALIZE));
+    Check(spng_encode_image(context.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE));
     return png;
 }
 

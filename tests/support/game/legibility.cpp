@@ -65,7 +65,8 @@ std::vector<Words> WordsOnStage() {
         if (!label || label->ShownText().empty())
             continue;
         const Rect ink = InkOnScreen(*label);
-        all.push_back({label, OwnerOf(label->GetNode()), IsClipped(&label->GetNode()) ? ink.Intersection(shown.screenBounds) : ink,
+        all.push_back({label, OwnerOf(label->GetNode()),
+                       IsClipped(&label->GetNode()) ? ink.Intersection(shown.screenBounds) : ink,
                        Format("{0} \"{1}\"", label->GetNode().Name(), label->ShownText())});
     }
     return all;
