@@ -60,10 +60,10 @@ protected:
         return *std::ranges::find(Tables().GetDirectionData(), index, &DirectionData::INDEX);
     }
 
-    void ExpectSameAsFreshFetch() {
+    void ExpectSameAsFreshFetch(std::string_view after = "") {
         const Json merged = PlayerSnapshot();
         ASSERT_EQ(SignIn(), "SignInSuccess");
-        EXPECT_EQ(Json::diff(merged, PlayerSnapshot()), Json::array());
+        EXPECT_EQ(Json::diff(merged, PlayerSnapshot()), Json::array()) << after;
     }
 
     std::shared_ptr<LossyFunctions> wire = std::make_shared<LossyFunctions>();
@@ -73,7 +73,8 @@ protected:
 
 #define REQUEST(call)                                                                                                  \
     Network().call;                                                                                                    \
-    ASSERT_TRUE(Answered()) << #call
+    ASSERT_TRUE(Answered()) << #call;                                                                                  \
+    ExpectSameAsFreshFetch(#call)
 
 TEST_F(RoundTrip, AfterEveryRequestTheMergedRecordEqualsAFreshFetch) {
     EXPECT_EQ(Data().UserData()->NAME, "Wren");
@@ -157,9 +158,9 @@ TEST_F(RoundTrip, AfterEveryRequestTheMergedRecordEqualsAFreshFetch) {
     REQUEST(ReqResetStory(Then()));
     EXPECT_FALSE(Data().IsClearStory(100));
     EXPECT_TRUE(Data().IsClearStoryAll(100));
-    ExpectSameAsFreshFetch();
 
-    REQUEST(ReqDropAccount(Then()));
+    Network().ReqDropAccount(Then());
+    ASSERT_TRUE(Answered());
     BackendManager::Instance().SignOut();
     ASSERT_EQ(SignIn(), "SignInSuccess");
     EXPECT_EQ(Data().UserData()->NAME, "");
@@ -179,7 +180,6 @@ TEST_F(RoundTrip, ALostReplyCostsNothing) {
     ASSERT_FALSE(Answered());
     REQUEST(ReqReview(Then()));
     EXPECT_EQ(Data().GetItemQty(200), 40);
-    ExpectSameAsFreshFetch();
 }
 
 TEST_F(RoundTrip, TheTutorialEndsThoughOnlyTheServerKnewThatItHad) {
