@@ -272,7 +272,8 @@ TEST_P(Layout, EveryScreenIsLegible) {
     ASSERT_NO_FATAL_FAILURE(TourTheSignIn());
 }
 
-// The thirteen languages on the reference screen, then a tall phone and a 3:4 tablet.
+// The thirteen languages on the reference screen, then a tall phone and a 3:4 tablet in the languages whose words
+// differ most in length and shape.
 const Handset kPhones[] = {
     {"en_GB"},
     {"ko_KR"},
@@ -288,7 +289,11 @@ const Handset kPhones[] = {
     {"zh_TW"},
     {"ms_MY"},
     {"en_GB", 720, 1600},
+    {"ko_KR", 720, 1600},
+    {"de_DE", 720, 1600},
     {"en_GB", 768, 1024},
+    {"ko_KR", 768, 1024},
+    {"de_DE", 768, 1024},
 };
 
 INSTANTIATE_TEST_SUITE_P(Phones, Layout, testing::ValuesIn(kPhones));

@@ -1,6 +1,5 @@
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
-#include "screens/mail/ui_mail.h"
 #include "screens/mail/ui_mail_popup.h"
 #include "screens/mail/ui_mail_reward_slot.h"
 #include "support/game/game_test.h"
@@ -29,8 +28,7 @@ protected:
     Mail() : GameTest({.sitePatch = kMails}) {}
 
     void SetUp() override {
-        ASSERT_TRUE(ReachLobby());
-        GameManager::Instance().Push<UIMail>(Constants::kTEMPLATE_UI_MAIL);
+        ASSERT_TRUE(ReachLobby() && Press("OnTouchMail") && Reach("UIMail"));
         Wait(0.3f);
     }
 

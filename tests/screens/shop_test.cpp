@@ -42,8 +42,7 @@ protected:
 
 TEST_F(Shop, APurchaseIsAskedAboutPaidAndCollectedFromItsMail) {
     const int gems = Held(kITEM_CASH), tickets = Held(kTickets);
-    Open(UIShop::kNOTIFY::ShowPackage);
-    Press("OnTouchItemTab");
+    ASSERT_TRUE(Press("OnTouchTicket") && Reach("UIShop") && Press("OnTouchItemTab"));
 
     TapBuy(kTwoTickets);
     EXPECT_TRUE(ShowsText("Buy this for 40 Gems?"));
@@ -61,6 +60,7 @@ TEST_F(Shop, APurchaseIsAskedAboutPaidAndCollectedFromItsMail) {
     TapText("Collect");
     ASSERT_TRUE(Reach("UIItemPopup"));
     EXPECT_EQ(Held(kTickets), tickets + 2);
+    EXPECT_NE(Data().GetLastMailData()->OBTAIN_DT, 0);
 }
 
 TEST_F(Shop, AShortageAsksNothingAndLeavesThePackagesShowing) {
