@@ -126,6 +126,7 @@ Routine UIBaseIllustSlot::RunEffect(VNIllustData data) {
     case FadeOutIn:
         co_await Shade(1, 0, d / 2);
         co_await Shade(0, 1, d / 2);
+        JumpToEnd();
         break;
     case Tilt:
         co_await VNEffects::Tilt(d);
