@@ -97,7 +97,7 @@ void UIBaseIllustSlot::PlayVideo(const std::string& path) {
     if (m_VideoPlayer->Clip())
         m_VideoPlayer->Play();
     else
-        FailVideo(Format("The video {0} is missing", path));
+        FailVideo(Format("The video {0} cannot be played", path));
 }
 
 void UIBaseIllustSlot::FailVideo(std::string_view problem) {
