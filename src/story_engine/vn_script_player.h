@@ -240,6 +240,7 @@ private:
     [[nodiscard]] VNRecord FindOptionStart(int currentIndex, int nextIndex);
     [[nodiscard]] VNRecord FindRejoin(int index, int outerTag) const;
     [[nodiscard]] bool CanSkip() const;
+    [[nodiscard]] VNRecord NextToFold();
     [[nodiscard]] VNRecord FoldUntilStop();
     [[nodiscard]] int FoldTakenOptions(const VNStoryData& choicePoint, const std::vector<int>& taken,
                                        VNStoryData& merged);

@@ -105,17 +105,30 @@ bool VNScriptPlayer::CanSkip() const {
     return IsTalking() && current && current->ESCAPE == kNoExit && !HasOffer(*current);
 }
 
+/// The record that a tap would present after the current one, or empty at the end. The index stays.
+VNRecord VNScriptPlayer::NextToFold() {
+    const VNRecord next = m_ListOfStoryData.Find(m_Index + 1);
+    if (!next || m_State != kSTATE::SelectTalk)
+        return next;
+    // Past the sibling options, and back to the option that holds a nested choice, or to the main line.
+    const int current = m_Index;
+    const VNRecord followed = FollowBranch(current, next);
+    m_Index = current;
+    return followed;
+}
+
 /// Leaves the index on the last record folded. Empty when there was none to fold.
 VNRecord VNScriptPlayer::FoldUntilStop() {
-    const int optionTag = m_ListOfStoryData.Find(m_Index)->BranchTag();
     VNRecord merged;
-    for (int index = m_Index + 1; const VNRecord record = m_ListOfStoryData.Find(index); ++index) {
+    for (;;) {
+        // A prompt or a reward inside an option, or on the record where it rejoins, does not hold the skip.
         const bool inOption = m_State == kSTATE::SelectTalk;
-        if (inOption && record->BranchTag() != kMainLine && record->BranchTag() != optionTag)
-            continue;
+        const VNRecord record = NextToFold();
+        if (!record)
+            break;
         if (!merged)
             merged = std::make_shared<VNStoryData>();
-        m_Index = index;
+        m_Index = record->INDEX;
         m_EscapeType = record->ESCAPE;
         const bool goesOn = CheckFollowingData(*record, *merged, true);
         if (record->BranchTag() == kMainLine)

@@ -7,6 +7,19 @@ using testing::ElementsAre;
 using Indexes = std::vector<int>;
 constexpr auto kDialogue = VNScriptPlayer::kSCRIPT_TYPE::Script;
 
+/// The tags of a few options, the first tagged `firstTag`, each of a few records. Some hold a choice of their own,
+/// whose options are tagged from 5, and go on after it.
+std::string RandomOptions(int firstTag, bool mayNest) {
+    std::string tags;
+    for (int tag = firstTag, end = firstTag + Random::Range(2, 5); tag < end; ++tag) {
+        const char mark = static_cast<char>('0' + tag);
+        tags += std::string(Random::Range(1, 5), mark);
+        if (mayNest && Random::Range(0, 3) == 0)
+            tags += "?" + RandomOptions(5, false) + std::string(Random::Range(0, 3), mark);
+    }
+    return tags;
+}
+
 class BranchesTest : public StoryTest {
 protected:
     /// A record for each digit, which is its branch tag. A "?" makes the record before it a choice point, with a
@@ -154,42 +167,45 @@ TEST_F(BranchesTest, SkippingStopsWhereTappingWouldWithTheSameStage) {
         while (m_Player.IsEnableDirection())
             m_Player.FinishDirection();
     };
-    const auto stops = [&](bool skips, int seed) {
+    /// Where the player stops, and every line on the way.
+    const auto play = [&](bool skips, int seed) {
         Start();
-        std::vector<std::string> seen;
+        std::vector<std::string> stops;
+        Indexes lines{m_Player.GetCurrentIndex()};
         for (;;) {
-            if (skips)
+            if (skips) {
+                m_Player.folded.clear();
                 m_Player.Skip();
+                lines.insert(lines.end(), m_Player.folded.begin(), m_Player.folded.end());
+            }
             finishStages();
             const std::string stage = Format("{0} {1} {2} {3}", m_Player.GetCurrentIndex(), Line(),
                                              Shown<UIBaseBackground>(), m_Player.music);
             if (m_Player.State() == State::Select) {
-                seen.push_back(stage);
+                stops.push_back(stage);
                 TestChoices& choices = Layer<TestChoices>();
-                choices.Take((seed + seen.size()) % choices.m_List.size());
+                choices.Take((seed + stops.size()) % choices.m_List.size());
             } else if (!m_Player.MoveToNext(false)) {
-                seen.push_back(stage);
-                return seen;
+                stops.push_back(stage);
+                return std::pair(stops, lines);
             } else {
                 EXPECT_FALSE(skips) << "the skip stopped short at " << stage;
             }
+            lines.push_back(m_Player.GetCurrentIndex());
         }
     };
 
     for (int script = 0; script < 200; ++script) {
         std::string tags;
-        for (int choice = Random::Range(0, 5); choice >= 0; --choice) {
-            tags += std::string(Random::Range(1, 4), '0') + "?";
-            for (int option = 1, count = Random::Range(2, 5); option <= count; ++option)
-                tags += std::string(Random::Range(1, 5), static_cast<char>('0' + option));
-        }
+        for (int choice = Random::Range(0, 5); choice >= 0; --choice)
+            tags += std::string(Random::Range(1, 4), '0') + "?" + RandomOptions(1, true);
         Lay(tags + std::string(Random::Range(0, 3), '0'));
         for (VNStoryData& record : m_Records) {
             record.SCRIPT.ENGLISH = Format("Line {0}", record.INDEX);
             record.BG.IMAGE_NAME = std::array{"a", "b", "", "", ""}[Random::Range(0, 5)];
             record.SOUND.BGM = Random::Range(0, 4) == 0 ? Format("Tune {0}", record.INDEX) : "";
         }
-        ASSERT_EQ(stops(true, script), stops(false, script)) << tags;
+        ASSERT_EQ(play(true, script), play(false, script)) << tags;
     }
 }
 

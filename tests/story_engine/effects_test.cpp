@@ -175,6 +175,7 @@ TEST_F(EffectsTest, Screen) {
         {FadeOut, 0, 0, {1, "alpha 0.75", "alpha 0", "alpha 0"}},
         {FadeIn, 2, 0, {2, "alpha 0.25", "", ""}},
         {FadeInOut, 0, 0, {1, "alpha 0.5", "alpha 0", "alpha 0"}},
+        {FadeInOut, -1, 0, {0, nullptr, "", ""}},
         {FadeOutIn, 0, 0, {1, "alpha 0.5", "", ""}},
         {Flicker, 0.25f, 0, {0.25f, "enabled 0", "enabled 0", "enabled 0"}},
         {FlashOut, 0, 0, {0.9f, nullptr, "", ""}},

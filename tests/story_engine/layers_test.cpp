@@ -111,12 +111,20 @@ TEST_F(LayersTest, AFaceIsComposedOnceAndOldPicturesAreLetGo) {
 TEST_F(LayersTest, MissingArtIsLoggedAndTheStoryGoesOn) {
     Play(R"({"INDEX":1,"BG":{"IMAGE_NAME":"lost","EFFECT":2},"CHARACTER":{"CODE":9,"EFFECT":2},
              "ILLUST":{"IMAGE_NAME":"lost","EFFECT":13},"SCREEN_EFFECT":{"IMAGE_NAME":"lost","EFFECT":5}},
-            {"INDEX":2,"ILLUST":{"TYPE":2,"IMAGE_NAME":"lost"},"SCRIPT":{"ENGLISH":"On"}})");
+            {"INDEX":2,"ILLUST":{"TYPE":2,"IMAGE_NAME":"lost"},"SCRIPT":{"ENGLISH":"On"}},
+            {"INDEX":3,"ILLUST":{"TYPE":2,"IMAGE_NAME":"broken"},"SCRIPT":{"ENGLISH":"And on"}})");
     Settle();
     EXPECT_EQ(TakeLogged("is missing"), 4);
     Tap();
     EXPECT_TRUE(m_Player.GetIsScriptDirection());
-    EXPECT_EQ(TakeLogged("The video Textures/Illust/lost is missing"), 1);
+    EXPECT_EQ(TakeLogged("The video Textures/Illust/lost cannot be played"), 1);
+
+    AddResource("Textures/Illust/broken.mp4", std::string(4096, 'x'));
+    Settle();
+    Tap();
+    EXPECT_TRUE(WaitUntil([] { return Line() == "And on"; }, 2));
+    EXPECT_EQ(TakeLogged("broken.mp4 holds no video"), 1);
+    EXPECT_EQ(TakeLogged("The video Textures/Illust/broken cannot be played"), 1);
 }
 
 TEST_F(LayersTest, ParticlesFollowThePicture) {

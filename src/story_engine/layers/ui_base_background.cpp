@@ -57,6 +57,7 @@ void UIBaseBackground::FinishDirection() {
     if (!EnableDirection())
         return;
     JumpToEnd();
+    m_Data = {};
     EndDirection();
 }
 

@@ -97,7 +97,7 @@ void UIBaseIllustSlot::PlayVideo(const std::string& path) {
     if (m_VideoPlayer->Clip())
         m_VideoPlayer->Play();
     else
-        FailVideo(Format("The video {0} is missing", path));
+        FailVideo(Format("The video {0} cannot be played", path));
 }
 
 void UIBaseIllustSlot::FailVideo(std::string_view problem) {
@@ -126,6 +126,7 @@ Routine UIBaseIllustSlot::RunEffect(VNIllustData data) {
     case FadeOutIn:
         co_await Shade(1, 0, d / 2);
         co_await Shade(0, 1, d / 2);
+        JumpToEnd();
         break;
     case Tilt:
         co_await VNEffects::Tilt(d);

@@ -41,6 +41,7 @@ void UIBaseScreenEffect::FinishDirection() {
     if (!EnableDirection())
         return;
     JumpToEnd();
+    m_Data = {};
     EndDirection();
 }
 
@@ -95,7 +96,8 @@ Routine UIBaseScreenEffect::RunEffect() {
     case FadeInOut:
         co_await Fade(picture, 0, 1, d / 2);
         co_await Fade(picture, 1, 0, d / 2);
-        break;
+        // Where its last step left it: with no duration, the picture stays shown.
+        co_return;
     case FadeOutIn:
         co_await Fade(picture, 1, 0, d / 2);
         co_await Fade(picture, 0, 1, d / 2);
