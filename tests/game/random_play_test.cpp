@@ -108,9 +108,11 @@ protected:
         Faults faults(game, m_Dice);
         Play(game, faults, inputs);
         m_Clock = game.Phone().Now();
-        // A forged record may name a scene that the story lacks.
-        if (faults.HasForged())
+        // A forged record may name a scene that the story lacks, or an item that has no picture.
+        if (faults.HasForged()) {
             log.Take("The story has no next episode");
+            log.Take("The atlas Item has no sprite");
+        }
     }
 
     void Play(RunningGame& game, Faults& faults, int inputs) {
