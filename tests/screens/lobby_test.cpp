@@ -80,6 +80,14 @@ TEST_F(Lobby, GreetingsComeInOrderAndTheNoticesOnlyOnce) {
     EXPECT_EQ(seen.back(), "UIPackagePopup");
 }
 
+TEST_F(Lobby, ANoticeBoardWithNothingToShowStillLeadsToTheSale) {
+    ASSERT_TRUE(ReachTitle() && ClearEpisodesThrough(kPrologue));
+    ASSERT_TRUE(Await([](Action done) { NetworkManager::Instance().ReqTutorialClear(std::move(done)); }));
+    Data().ServerData()->NOTICE.clear();
+    Press("OnTouchStart");
+    EXPECT_EQ(CloseGreetings(), (std::vector<std::string>{"UIAttendance", "UICurrencySalePopUp"}));
+}
+
 TEST_F(Lobby, TheReviewQuestionComesOnceAfterItsEpisode) {
     ASSERT_TRUE(ReachLobby(110));
     const auto asks = [&] {
