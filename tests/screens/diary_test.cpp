@@ -8,6 +8,7 @@
 
 using namespace Quillmoor;
 using Constants::kITEM_CASH;
+using Constants::kITEM_TICKET;
 
 namespace {
 
@@ -131,7 +132,10 @@ TEST_F(DiaryWithEveryPiece, TradesSparesAndClaimsTheRewardOnce) {
     ASSERT_TRUE(Press("OnTouchPuzzleReward") && Reach("UIMailPopup"));
     EXPECT_NE(Player().PUZZLE_REWARD_DT, 0);
     EXPECT_TRUE(ShowsText("You found every piece"));
-    Back();
+    const int tickets = Held(kITEM_TICKET);
+    ASSERT_TRUE(Press("OnTouch") && DismissGreetings());
+    EXPECT_EQ(Held(kITEM_CASH), gems + 30 + 300);
+    EXPECT_EQ(Held(kITEM_TICKET), tickets + 2);
     EXPECT_FALSE(ShowsSprite("700"));
     ASSERT_TRUE(Press("OnTouchPuzzleReward"));
     EXPECT_TRUE(ShowsText(BundleText(2017)));
