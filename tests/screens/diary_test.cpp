@@ -1,8 +1,10 @@
 #include "data/network/network_manager.h"
+#include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
 #include "platform/ui/sprite.h"
 #include "screens/diary/ui_diary.h"
+#include "screens/diary/ui_diary_cutscene_slot.h"
 #include "story/story_manager.h"
 #include "support/game/game_test.h"
 
@@ -93,6 +95,26 @@ TEST_F(Diary, ANightsPictureOpensInTheViewerWhichReplaysItAndComesBack) {
     EXPECT_TRUE(IsOpen("UIDiaryIllust"));
     ASSERT_TRUE(DismissGreetings());
     EXPECT_TRUE(CanTap("OnTouchNightIllust1"));
+}
+
+TEST_F(Diary, TheGalleryFillsRowsOfThree) {
+    ASSERT_TRUE(OpenDiary());
+    auto& cutscenes = const_cast<std::vector<CutsceneData>&>(TableManager::Instance().GetCutsceneDatas());
+    cutscenes.push_back(cutscenes.front());
+    ASSERT_EQ(cutscenes.size(), 7u);
+    GameManager::Instance().Notify<UIDiary>(UIDiary::kNOTIFY::RefreshCutscene);
+    ASSERT_TRUE(Press("OnTouchCutScene"));
+
+    int rows = 0, pictures = 0;
+    GameManager::Instance().GetObject<UIDiary>()->GetNode().ForEach([&](const Node& node) {
+        if (!node.IsActiveInHierarchy())
+            return;
+        rows += node.Get<UIDiaryCutsceneSlot>() != nullptr;
+        const Sprite* sprite = node.Get<Sprite>();
+        pictures += sprite && sprite->SpriteName().starts_with("CUT_");
+    });
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(pictures, 7);
 }
 
 class DiaryWithGifts : public Diary {
