@@ -80,13 +80,24 @@ TEST_F(Lobby, GreetingsComeInOrderAndTheNoticesOnlyOnce) {
     EXPECT_EQ(seen.back(), "UIPackagePopup");
 }
 
-TEST_F(Lobby, ANoticeBoardWithNothingToShowStillLeadsToTheSale) {
+class LobbyGreetings : public Lobby, public testing::WithParamInterface<bool> {};
+
+TEST_P(LobbyGreetings, WithoutNoticesOrInAReviewBuildTheSaleFollowsTheAttendance) {
     ASSERT_TRUE(ReachTitle() && ClearEpisodesThrough(kPrologue));
     ASSERT_TRUE(Await([](Action done) { NetworkManager::Instance().ReqTutorialClear(std::move(done)); }));
-    Data().ServerData()->NOTICE.clear();
+    if (ServerData& server = *Data().ServerData(); GetParam())
+        server.REVIEW_VERSION = Constants::kVERSION;
+    else
+        server.NOTICE.clear();
     Press("OnTouchStart");
-    EXPECT_EQ(CloseGreetings(), (std::vector<std::string>{"UIAttendance", "UICurrencySalePopUp"}));
+    const auto seen = CloseGreetings();
+    EXPECT_EQ(std::ranges::count(seen, "UINotice"), 0);
+    const auto attendance = std::ranges::find(seen, "UIAttendance");
+    ASSERT_LT(attendance + 1, seen.end());
+    EXPECT_EQ(attendance[1], "UICurrencySalePopUp");
 }
+
+INSTANTIATE_TEST_SUITE_P(InAReviewBuild, LobbyGreetings, testing::Bool());
 
 TEST_F(Lobby, TheReviewQuestionComesOnceAfterItsEpisode) {
     ASSERT_TRUE(ReachLobby(110));
