@@ -148,6 +148,17 @@ protected:
         }
     }
 
+    /// The menu, the view mode, and what a new player is told of the companions not yet met.
+    void TourTheLobby() {
+        ASSERT_TRUE(Visit("MoveMenu", "lobby-menu") && Press("HideMenu"));
+        ASSERT_TRUE(Press("OnTouchViewMode") && Look("view-mode", 2));
+        TapAt({});
+        ASSERT_TRUE(Press("NavDiary") && Visit("DiaryTab", "diary-locked", 1));
+        ASSERT_TRUE(Press("NavRoom") && Visit("UIRoomSlot", "room-locked", 1));
+        ASSERT_TRUE(Press("NavLobby"));
+        Wait(3);
+    }
+
     void TourAnEpisode() {
         ASSERT_TRUE(Look("lobby") && Press("OnTouchEnterStory") && Reach("UIStoryLogo") && Look("episode-card", 1.2f));
         ASSERT_TRUE(Reach("UIStoryOption") && ReadToChoice(1012) && Look("priced-choice"));
@@ -242,7 +253,8 @@ protected:
         ASSERT_TRUE(Reach("UIStoryOption") && FinishEpisode() && Look("ending-picture", 3));
         ASSERT_TRUE(Visit("OnTouchConfirm", "next-round") && AnswerYes() && ReachTitle());
         ASSERT_TRUE(Press("OnTouchStart") && DismissGreetings() && Look("lobby-next-round") && Press("NavDiary"));
-        ASSERT_TRUE(Press("DiaryTab") && Look("diary-next-round") && Visit("OnTouchIllust", "viewer") && Leave());
+        ASSERT_TRUE(Press("DiaryTab") && Look("diary-next-round") && Visit("OnTouchIllust", "viewer"));
+        ASSERT_TRUE(Visit("OnTouchView", "viewer-bare") && Leave() && Leave() && Look("diary-back"));
     }
 
     void TourTheSignIn() {
@@ -259,6 +271,7 @@ private:
 TEST_P(Layout, EveryScreenIsLegible) {
     ASSERT_NO_FATAL_FAILURE(TourTheStart());
     ASSERT_NO_FATAL_FAILURE(TourTheGreetings());
+    ASSERT_NO_FATAL_FAILURE(TourTheLobby());
     ASSERT_NO_FATAL_FAILURE(TourAnEpisode());
     ASSERT_NO_FATAL_FAILURE(TourTheGreetings());
     ASSERT_NO_FATAL_FAILURE(TourShopAndMail());

@@ -1,13 +1,16 @@
 #include "data/network/network_manager.h"
+#include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
 #include "platform/ui/sprite.h"
 #include "screens/diary/ui_diary.h"
+#include "screens/diary/ui_diary_cutscene_slot.h"
 #include "story/story_manager.h"
 #include "support/game/game_test.h"
 
 using namespace Quillmoor;
 using Constants::kITEM_CASH;
+using Constants::kITEM_TICKET;
 
 namespace {
 
@@ -94,6 +97,26 @@ TEST_F(Diary, ANightsPictureOpensInTheViewerWhichReplaysItAndComesBack) {
     EXPECT_TRUE(CanTap("OnTouchNightIllust1"));
 }
 
+TEST_F(Diary, TheGalleryFillsRowsOfThree) {
+    ASSERT_TRUE(OpenDiary());
+    auto& cutscenes = const_cast<std::vector<CutsceneData>&>(TableManager::Instance().GetCutsceneDatas());
+    cutscenes.push_back(cutscenes.front());
+    ASSERT_EQ(cutscenes.size(), 7u);
+    GameManager::Instance().Notify<UIDiary>(UIDiary::kNOTIFY::RefreshCutscene);
+    ASSERT_TRUE(Press("OnTouchCutScene"));
+
+    int rows = 0, pictures = 0;
+    GameManager::Instance().GetObject<UIDiary>()->GetNode().ForEach([&](const Node& node) {
+        if (!node.IsActiveInHierarchy())
+            return;
+        rows += node.Get<UIDiaryCutsceneSlot>() != nullptr;
+        const Sprite* sprite = node.Get<Sprite>();
+        pictures += sprite && sprite->SpriteName().starts_with("CUT_");
+    });
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(pictures, 7);
+}
+
 class DiaryWithGifts : public Diary {
 protected:
     DiaryWithGifts() : Diary({{500, 1}, {503, 1}, {504, 1}}) {}
@@ -131,7 +154,10 @@ TEST_F(DiaryWithEveryPiece, TradesSparesAndClaimsTheRewardOnce) {
     ASSERT_TRUE(Press("OnTouchPuzzleReward") && Reach("UIMailPopup"));
     EXPECT_NE(Player().PUZZLE_REWARD_DT, 0);
     EXPECT_TRUE(ShowsText("You found every piece"));
-    Back();
+    const int tickets = Held(kITEM_TICKET);
+    ASSERT_TRUE(Press("OnTouch") && DismissGreetings());
+    EXPECT_EQ(Held(kITEM_CASH), gems + 30 + 300);
+    EXPECT_EQ(Held(kITEM_TICKET), tickets + 2);
     EXPECT_FALSE(ShowsSprite("700"));
     ASSERT_TRUE(Press("OnTouchPuzzleReward"));
     EXPECT_TRUE(ShowsText(BundleText(2017)));

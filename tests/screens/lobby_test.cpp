@@ -1,6 +1,8 @@
 #include "data/network/network_manager.h"
+#include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "platform/ui/sprite.h"
+#include "screens/ending/ui_ending.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/lobby/ui_lobby_nav.h"
 #include "screens/lobby/ui_story_progress.h"
@@ -77,6 +79,25 @@ TEST_F(Lobby, GreetingsComeInOrderAndTheNoticesOnlyOnce) {
     EXPECT_EQ(seen.at(0), "UIEpisodeRewardPopup");
     EXPECT_EQ(seen.back(), "UIPackagePopup");
 }
+
+class LobbyGreetings : public Lobby, public testing::WithParamInterface<bool> {};
+
+TEST_P(LobbyGreetings, WithoutNoticesOrInAReviewBuildTheSaleFollowsTheAttendance) {
+    ASSERT_TRUE(ReachTitle() && ClearEpisodesThrough(kPrologue));
+    ASSERT_TRUE(Await([](Action done) { NetworkManager::Instance().ReqTutorialClear(std::move(done)); }));
+    if (ServerData& server = *Data().ServerData(); GetParam())
+        server.REVIEW_VERSION = Constants::kVERSION;
+    else
+        server.NOTICE.clear();
+    Press("OnTouchStart");
+    const auto seen = CloseGreetings();
+    EXPECT_EQ(std::ranges::count(seen, "UINotice"), 0);
+    const auto attendance = std::ranges::find(seen, "UIAttendance");
+    ASSERT_LT(attendance + 1, seen.end());
+    EXPECT_EQ(attendance[1], "UICurrencySalePopUp");
+}
+
+INSTANTIATE_TEST_SUITE_P(InAReviewBuild, LobbyGreetings, testing::Bool());
 
 TEST_F(Lobby, TheReviewQuestionComesOnceAfterItsEpisode) {
     ASSERT_TRUE(ReachLobby(110));
@@ -240,6 +261,40 @@ TEST_F(Lobby, APackageIconCountsDownAndTheGridClosesItsGap) {
     Wait(8);
     EXPECT_FALSE(FindTarget("UILobbyPackageIcon", 1));
     EXPECT_EQ(second->WorldPosition(), firstPlace);
+}
+
+TEST_F(Lobby, WhatTheTablesLackIsRefusedOrHiddenAndReportedOnce) {
+    ASSERT_TRUE(ReachLobby());
+    const auto pressTwice = [&](const char* control) { return Press(control) && Press(control); };
+
+    const int scene = std::exchange(Player().STORY.SCENE_NUMBER, 99);
+    Screen().Notify(UILobby::kNOTIFY::UpdateStoryButton);
+    EXPECT_FALSE(ShowsText("Reward 50"));
+    ASSERT_TRUE(pressTwice("OnTouchEnterStory"));
+    EXPECT_EQ(TopLayer(), "UILobby");
+    EXPECT_FALSE(StoryManager::Instance().IsPlay());
+    EXPECT_EQ(TakeLogged("no next episode"), 1);
+    Player().STORY.SCENE_NUMBER = scene;
+
+    auto& missions = const_cast<std::vector<MissionData>&>(TableManager::Instance().GetMissionDatas());
+    const auto keptMissions = std::exchange(missions, {});
+    ASSERT_TRUE(pressTwice("OnTouchMission"));
+    EXPECT_EQ(UILobbyNav::PaneInView(), Pane::Lobby);
+    EXPECT_EQ(TakeLogged("MISSION has no rows"), 1);
+    missions = keptMissions;
+
+    auto& episodes = const_cast<std::vector<DirectionData>&>(TableManager::Instance().GetDirectionData());
+    const auto hidden = std::ranges::find(episodes, DirectionData::kTYPE::Hidden, &DirectionData::TYPE);
+    ASSERT_NE(hidden, episodes.end());
+    hidden->TYPE = DirectionData::kTYPE::Main;
+    GameManager::Instance().Push<UIEnding>(Constants::kTEMPLATE_UI_ENDING);
+    ASSERT_TRUE(Reach("UIEnding"));
+    Wait(0.5f);
+    EXPECT_TRUE(FindTarget("UIEndingSlot", 3));
+    EXPECT_FALSE(FindTarget("UIEndingSlot", 4));
+    EXPECT_EQ(TakeLogged("no ending of the kind Hidden"), 1);
+    hidden->TYPE = DirectionData::kTYPE::Hidden;
+    EXPECT_TRUE(Press("OnTouchEsc"));
 }
 
 TEST_F(Lobby, ShortcutsLeadWhereTheySay) {

@@ -1,3 +1,4 @@
+#include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
 #include "platform/ui/sprite.h"
@@ -95,6 +96,17 @@ TEST_F(Room, AStoryResetEmptiesTheGauges) {
     ASSERT_GT(Gauge(), 0.05f);
     ASSERT_TRUE(Press("OnTouchSetting") && Press("OnTouchReset") && AnswerYes() && Reach("UILobby"));
     EXPECT_FLOAT_EQ(Gauge(), 0.01f);
+}
+
+TEST_F(Room, AGaugeWithoutAMaximumStaysEmptyAndSaysSoOnce) {
+    ASSERT_TRUE(ReachLobby() && Press("NavRoom"));
+    Player().STORY.FAVOR = {{kRowan, 50}};
+    const_cast<CharacterData*>(TableManager::Instance().GetCharacterData(kRowan))->MAX_FAVOR = 0;
+    for (int i = 0; i < 2; ++i)
+        GameManager::Instance().Notify<UIRoom>(UIRoom::kNOTIFY::UpdateFavor);
+    EXPECT_FLOAT_EQ(Gauge(), 0.01f);
+    EXPECT_FALSE(SlotPart("m_ObjectFavorMaxParticle").IsActive());
+    EXPECT_EQ(TakeLogged("has no MAX_FAVOR"), 1);
 }
 
 TEST_F(Room, ARoomIsLockedUntilItsEpisodeIsClearedInThisRound) {
