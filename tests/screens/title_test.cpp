@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "framework/util/util_manager.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/video_player.h"
@@ -5,10 +6,18 @@
 #include "sdk/sdk.h"
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
+#include "support/web/loopback_server.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <ranges>
 
 using namespace Quillmoor;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using Title = GameTest;
 
@@ -82,6 +91,78 @@ TEST_F(Title, TheBackdropPlaysClipAfterClipAndTheSavedVolumeReachesStorySounds) 
     const auto first = video.Clip();
     EXPECT_TRUE(video.IsPlaying());
     EXPECT_TRUE(WaitUntil([&] { return video.Clip() != first && video.Alpha() == 1; }));
+}
+
+/// The downloads of the first launch, served by a site that can fail them.
+class Downloads : public GameTest {
+protected:
+    Downloads() {
+        Outside().settings.contentRoot = m_Site.Url();
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Content / "AOS")) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name != "BundleData.json" && name != "AOS")
+                m_Bundles.push_back(Path(entry));
+        }
+    }
+
+    /// The bundle of the scripts, which every launch downloads.
+    [[nodiscard]] std::string Scripts() const {
+        return *std::ranges::find_if(m_Bundles, [](const std::string& path) { return path.ends_with("/scripts"); });
+    }
+
+    [[nodiscard]] long TimesAsked(std::string_view end) {
+        std::ranges::move(m_Site.TakePaths(), std::back_inserter(m_Asked));
+        return std::ranges::count_if(m_Asked, [&](const std::string& path) { return path.ends_with(end); });
+    }
+
+    [[nodiscard]] std::string Path(const fs::path& file) const {
+        return "/" + file.lexically_relative(m_Content).string();
+    }
+
+    const fs::path m_Content = ProgramRoot() / "content";
+    LoopbackServer m_Site{m_Content};
+    std::vector<std::string> m_Bundles;
+    std::vector<std::string> m_Asked;
+};
+
+TEST_F(Downloads, TheBarCountsThePacketsInTheOrderTheyRun) {
+    const std::string broken = Scripts();
+    m_Site.SetFault(broken, LoopbackServer::Fault::ServerError);
+    ASSERT_TRUE(WaitUntil([&] { return TimesAsked(broken) == 1; }));
+
+    std::int64_t done = 0, all = 0;
+    for (const std::string& bundle : m_Bundles)
+        all += static_cast<std::int64_t>(fs::file_size(m_Content / bundle.substr(1)));
+    for (const std::string& path : m_Asked | std::views::take_while([&](const auto& path) { return path != broken; })) {
+        if (std::ranges::count(m_Bundles, path) > 0)
+            done += static_cast<std::int64_t>(fs::file_size(m_Content / path.substr(1)));
+    }
+    ASSERT_GT(done, 0) << "Some bundle must come before the scripts";
+    // The bar holds what the packets before the failing one have brought, in the order in which they ran.
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "Downloading %d%% (%.2fMB/%.2fMB)", static_cast<int>(100 * done / all),
+                  static_cast<double>(done) / 1048576, static_cast<double>(all) / 1048576);
+    EXPECT_TRUE(ShowsText(expected)) << expected << " " << ::testing::PrintToString(Texts());
+}
+
+TEST_F(Downloads, AFailureStartsOverAndFetchesOnlyWhatIsStillMissing) {
+    const std::string broken = Scripts();
+    m_Site.SetFault(broken, LoopbackServer::Fault::ServerError);
+    ASSERT_TRUE(WaitUntil([&] { return TimesAsked(broken) == 2; }));
+    EXPECT_EQ(TimesAsked("/BundleData.json"), 2);
+    // The second failure in a row waits a second before it asks again.
+    Wait(0.5f);
+    EXPECT_EQ(TimesAsked(broken), 2);
+    ASSERT_TRUE(WaitUntil([&] { return TimesAsked(broken) == 3; }, 1));
+
+    m_Site.SetFault(broken, LoopbackServer::Fault::None);
+    ASSERT_TRUE(ReachTitle());
+    for (const std::string& bundle : m_Bundles) {
+        if (bundle != broken) {
+            EXPECT_EQ(TimesAsked(bundle), 1) << bundle;
+        }
+    }
+    EXPECT_EQ(TopLayer(), "UITitle");
 }
 
 class OutdatedClient : public GameTest {

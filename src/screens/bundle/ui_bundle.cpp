@@ -86,6 +86,7 @@ void UIBundle::OnBundleResult(BundleManager::kRESULT_TYPE result) {
     case None:
     case AlreadyAllExist: StartLoad(); break;
     case ProceedToTheNext:
+        m_HasFailed = false;
         ++m_CurrentProceedIndex;
         UpdateUI(0);
         EndPhaseIfDone();

@@ -53,6 +53,7 @@ private:
     std::int64_t m_MaxSize = 0;
     /// In the order in which the downloads run. Empty outside that phase.
     std::vector<int> m_BundleSizes;
+    /// Whether a request failed since the last packet finished: a second failure in a row retries after a pause.
     bool m_HasFailed = false;
 
     BOOST_DESCRIBE_CLASS(UIBundle, (QLayer), (), (),

@@ -124,7 +124,7 @@ void UISkeletonCharacterSlot::ResetZoom() {
 std::string UISkeletonCharacterSlot::GetAnimationName(kPOSE track, int number, std::optional<kSTATE> phase) const {
     if (track == kPOSE::idle)
         return Format("{0}/{1}", EnumName(track), number);
-    return phase ? Format("{0}/{1}/{2}", EnumName(track), number, EnumName(*phase)) : "";
+    return Format("{0}/{1}/{2}", EnumName(track), number, phase ? EnumName(*phase) : std::string_view{});
 }
 
 void UISkeletonCharacterSlot::PlayTrack(kPOSE track, int number, bool isLoop, std::optional<kSTATE> phase) {
