@@ -108,10 +108,10 @@ protected:
         Faults faults(game, m_Dice);
         Play(game, faults, inputs);
         m_Clock = game.Phone().Now();
-        // A forged record may name a scene that the story lacks, or an item that has no picture.
+        // A forged record may name a scene that the story lacks, or an item or a character that has no picture.
         if (faults.HasForged()) {
             log.Take("The story has no next episode");
-            log.Take("The atlas Item has no sprite");
+            log.Take(" has no sprite ");
         }
     }
 
