@@ -7,8 +7,11 @@
 struct MainQueue::Shared {
     void Post(Action action) {
         const std::lock_guard lock(mutex);
-        if (open)
-            posted.push_back(std::move(action));
+        if (!open)
+            return;
+        posted.push_back(std::move(action));
+        if (waker)
+            waker();
     }
 
     std::vector<Action> TakePosted() {
@@ -25,6 +28,7 @@ struct MainQueue::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Action> posted;
+    Action waker;
     int tickets = 0;
     bool open = true;
 };
@@ -58,6 +62,11 @@ void MainQueue::Post(Action action) {
 void MainQueue::Drain() {
     for (const Action& action : m_Shared->TakePosted())
         action();
+}
+
+void MainQueue::SetWaker(Action waker) {
+    const std::lock_guard lock(m_Shared->mutex);
+    m_Shared->waker = std::move(waker);
 }
 
 bool MainQueue::WaitForWork(double seconds) {

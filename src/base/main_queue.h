@@ -29,6 +29,9 @@ public:
     void Post(Action action);
     /// Runs what has been posted so far.
     void Drain();
+    /// Called on the posting thread after each post, so that a loop that sleeps between frames can wake for it. It must
+    /// be thread-safe and must not post. Empty by default.
+    void SetWaker(Action waker);
 
     /// Blocks until no ticket is left, so that a run on a virtual clock does not race the real one.
     /// False when `seconds` of real time pass first.

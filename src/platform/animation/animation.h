@@ -49,6 +49,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void Animate(float deltaTime) override;
+    [[nodiscard]] bool IsAnimating() const override { return m_Playing != nullptr; }
 
     /// Sends the events from `from` up to, but without, `to`. False when a receiver has taken over.
     bool SendEvents(const AnimationClip& clip, float from, float to);

@@ -38,6 +38,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Animate(float deltaTime) override;
+    [[nodiscard]] bool IsAnimating() const override { return m_IsEmitting || !m_Particles.empty(); }
     void Draw(DrawList& list) override;
 
     void ReadSprites(Attributes& attributes);

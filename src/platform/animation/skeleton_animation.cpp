@@ -5,6 +5,7 @@
 #include "platform/animation/keyframes.h"
 #include "platform/scene/register.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER_ELEMENT(Skeleton, SkeletonAnimation);
@@ -103,6 +104,10 @@ void SkeletonAnimation::Animate(float deltaTime) {
             track.erase(track.begin());
     }
     Pose();
+}
+
+bool SkeletonAnimation::IsAnimating() const {
+    return std::ranges::any_of(m_Tracks, [](const Track& track) { return !track.empty(); });
 }
 
 void SkeletonAnimation::Draw(DrawList& list) {

@@ -51,6 +51,7 @@ private:
     using Track = std::vector<Entry>;
 
     void Animate(float deltaTime) override;
+    [[nodiscard]] bool IsAnimating() const override;
     void Draw(DrawList& list) override;
 
     void AddEntry(std::size_t track, Entry entry);

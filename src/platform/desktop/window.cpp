@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <malloc.h>
 
 namespace {
@@ -23,6 +24,9 @@ constexpr double kLongestFrame = 0.1;
 /// Input is answered at once, but a moving mouse does not drive frames faster than this.
 constexpr double kShortestFrame = 1.0 / 120;
 constexpr double kUnfocusedNap = 1;
+/// The longest wait between frames while nothing moves or is due. The hooks that keep their own time act this much
+/// late at most, and no frame time is lost to `kLongestFrame`.
+constexpr double kRestingNap = kLongestFrame * 0.9;
 /// Left to itself, the allocator raises this to the largest picture freed, and keeps every thread's pictures' memory.
 constexpr int kSmallestReturnedBlock = 128 << 10;
 
@@ -127,6 +131,16 @@ void Window::SetIcon(const Image& icon) {
 
 void Window::Run(Host& host) {
     Scene& scene = Scene::Current();
+    MainQueue& queue = MainQueue::Current();
+    // Work posted from other threads wakes a resting loop.
+    m_WakeEvent = SDL_RegisterEvents(1);
+    if (m_WakeEvent != std::numeric_limits<std::uint32_t>::max()) {
+        queue.SetWaker([type = m_WakeEvent] {
+            SDL_Event event{};
+            event.type = type;
+            SDL_PushEvent(&event);
+        });
+    }
     m_FrameStart = RealSeconds();
     while (!m_IsClosed && !Device::Current().IsQuitting()) {
         const double period = 1.0 / std::max(Screen::Current().targetFrameRate, 1);
@@ -135,19 +149,24 @@ void Window::Run(Host& host) {
         const double frameTime = std::min(elapsed, scene.HasFocus() ? kLongestFrame : period);
         scene.PassRealTime(elapsed - frameTime);
         scene.SetFocus(m_HasFocus);
+        const std::uint64_t changes = scene.ChangeCount();
         host.Frame(static_cast<float>(frameTime));
 
         FollowGame();
-        DrawIfChanged();
-        WaitForEvents(m_HasFocus ? period : kUnfocusedNap);
+        const bool isMoving = DrawIfChanged() || scene.ChangeCount() != changes || m_IsFingerDown;
+        WaitForEvents(!m_HasFocus ? kUnfocusedNap
+                      : isMoving  ? period
+                                  : std::max(period, std::min(scene.TimeUntilDue(), kRestingNap)));
     }
+    queue.SetWaker({});
 }
 
 void Window::WaitForEvents(double seconds) {
     m_IsFrameUrgent = false;
     for (SDL_Event event; !m_IsClosed;) {
         const double left = m_FrameStart + (m_IsFrameUrgent ? kShortestFrame : seconds) - RealSeconds();
-        if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::max(std::round(left * 1000), 0.0))))
+        // Rounded up, so that what is due at the end is due when it wakes.
+        if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::max(std::ceil(left * 1000), 0.0))))
             return;
         Handle(event);
     }
@@ -156,6 +175,9 @@ void Window::WaitForEvents(double seconds) {
 void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         m_IsClosed = true;
+    } else if (event.type == m_WakeEvent) {
+        // Without focus, posted work waits for the next nap's end, as frames do.
+        m_IsFrameUrgent = m_IsFrameUrgent || m_HasFocus;
     } else if (event.type == SDL_WINDOWEVENT) {
         HandleWindowEvent(event.window.event);
     } else if (std::optional<InputEvent> input = Translate(event); input && m_HasFocus) {
@@ -240,9 +262,10 @@ void Window::FollowGame() {
     }
 }
 
-void Window::DrawIfChanged() {
+bool Window::DrawIfChanged() {
     if (!std::exchange(m_NeedsRepaint, false) && !Canvas::Current().NeedsDrawing())
-        return;
+        return false;
     Canvas::Current().Draw(m_List, m_Renderer->OutputSize());
     m_Renderer->Present(m_List);
+    return true;
 }

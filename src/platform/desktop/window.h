@@ -2,6 +2,7 @@
 
 #include "platform/graphics/renderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -44,7 +45,8 @@ private:
     [[nodiscard]] Affine ScreenToWindow() const;
     [[nodiscard]] Vec2 ToScreen(int x, int y) const;
     void FollowGame();
-    void DrawIfChanged();
+    /// Answers whether it drew.
+    bool DrawIfChanged();
 
     SDL_Window* m_Window = nullptr;
     std::unique_ptr<Renderer> m_Renderer;
@@ -55,5 +57,6 @@ private:
     bool m_IsFrameUrgent = false;
     bool m_IsFingerDown = false;
     double m_FrameStart = 0;
+    std::uint32_t m_WakeEvent = 0;
     Rect m_TypingBounds;
 };

@@ -13,6 +13,9 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,9 +23,21 @@ namespace {
 constexpr int kBuffersPerVoice = 5;
 constexpr double kBufferSeconds = AudioMixer::kRefillSeconds;
 
+/// OpenAL mixes a period at a time, and its default of 1024 frames wakes its thread about 90 times a second even when
+/// only music plays. Two periods of 2048 hold 93 ms at 44.1 kHz, a little more than its default three of 1024.
+constexpr std::string_view kOpenAlSettings = "[general]\nperiod_size = 2048\nperiods = 2\n";
+
+/// OpenAL takes its settings from a file that the environment names. This one lives in memory for the whole run.
+int SettleOpenAl() {
+    const int file = memfd_create("openal-settings", MFD_CLOEXEC);
+    if (file < 0 || write(file, kOpenAlSettings.data(), kOpenAlSettings.size()) != std::ssize(kOpenAlSettings))
+        return -1;
+    return setenv("ALSOFT_CONF", ("/proc/self/fd/" + std::to_string(file)).c_str(), false);
+}
+
 /// OpenAL prints its own failures unless the environment says otherwise, and only before `main` is there no other
-/// thread to read that. A player who has set the variable keeps it.
-[[maybe_unused]] const int kQuietOpenAl = setenv("ALSOFT_LOGLEVEL", "0", false);
+/// thread to read that. A player who has set either variable keeps it.
+[[maybe_unused]] const int kQuietOpenAl = setenv("ALSOFT_LOGLEVEL", "0", false) + SettleOpenAl();
 
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, va_list) {}
 

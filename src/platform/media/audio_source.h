@@ -43,6 +43,8 @@ private:
     };
 
     void Animate(float deltaTime) override;
+    /// It only follows what the output plays.
+    [[nodiscard]] bool IsAnimating() const override { return false; }
     void OnDisable() override { Stop(); }
     void OnFocus(bool /*hasFocus*/) override { AdjustVoices(); }
 

@@ -45,6 +45,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Animate(float deltaTime) override;
+    /// A prepared clip waits, still, until it is played.
+    [[nodiscard]] bool IsAnimating() const override {
+        return m_Phase != Phase::Stopped && (m_IsPlaying || m_Phase != Phase::Prepared);
+    }
     void Draw(DrawList& list) override;
 
     void Advance(float deltaTime);

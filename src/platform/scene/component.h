@@ -79,6 +79,9 @@ private:
     virtual void Update(float deltaTime);
     /// For clips, tweens and particles: after the routines.
     virtual void Animate(float deltaTime);
+    /// Whether the animation hook may change what is seen, or send events, in the coming frames. While none does and no
+    /// routine is due, frames may come less often.
+    [[nodiscard]] virtual bool IsAnimating() const { return true; }
     virtual void LateUpdate(float deltaTime);
 
     void Create();

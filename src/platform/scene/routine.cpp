@@ -2,6 +2,8 @@
 
 #include "platform/scene/time.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 struct RoutineState {
@@ -110,6 +112,15 @@ void RoutineRunner::RunDue() {
             state.Resume();
     }
     std::erase_if(m_States, [](const auto& state) { return state->ended; });
+}
+
+double RoutineRunner::TimeUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& state : m_States) {
+        if (!state->ended)
+            soonest = std::min(soonest, state->condition ? 0 : std::max(state->wakeTime - Time::Now(), 0.0));
+    }
+    return soonest;
 }
 
 void RoutineRunner::Clear() {

@@ -94,6 +94,9 @@ public:
     void CallAfter(float seconds, std::function<void()> action);
     /// Resumes what is due, oldest first.
     void RunDue();
+    /// The frame time that may pass before something is due: zero when a routine waits for the next frame or for a
+    /// condition, infinite when none waits.
+    [[nodiscard]] double TimeUntilDue() const;
     void Clear();
 
 private:

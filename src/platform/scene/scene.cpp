@@ -2,6 +2,8 @@
 
 #include "platform/scene/time.h"
 
+#include <algorithm>
+
 namespace {
 
 Node* FindActiveWithTag(Node& node, std::string_view tag) {
@@ -62,6 +64,14 @@ void Scene::SetFocus(bool hasFocus) {
         if (component->IsRunning())
             component->OnFocus(hasFocus);
     }
+}
+
+double Scene::TimeUntilDue() const {
+    const auto& animated = m_Hooked[Animation];
+    const bool isAnimating = std::ranges::any_of(animated, [](const Component* component) {
+        return component && component->IsRunning() && component->IsAnimating();
+    });
+    return isAnimating ? 0 : m_Routines.TimeUntilDue();
 }
 
 void Scene::Enlist(Component& component) {

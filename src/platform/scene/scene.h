@@ -35,6 +35,9 @@ public:
     [[nodiscard]] bool HasFocus() const { return m_HasFocus; }
     /// Tells the running components, if this is a change.
     void SetFocus(bool hasFocus);
+    /// The frame time that may pass before a routine or a delayed call is due, or zero while anything animates. Hooks
+    /// of the other kinds say nothing of when they will act.
+    [[nodiscard]] double TimeUntilDue() const;
 
     /// Something that can be seen has changed, so the frame must be drawn.
     void MarkChanged() { ++m_ChangeCount; }

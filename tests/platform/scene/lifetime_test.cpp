@@ -1,5 +1,8 @@
+#include "platform/animation/tween.h"
 #include "platform/scene/time.h"
 #include "support/host/host_test.h"
+
+#include <limits>
 
 namespace {
 
@@ -118,6 +121,39 @@ TEST_F(Lifetime, ARoutineWaitsForTheOneItCalls) {
     Frame();
     EXPECT_EQ(trace, "after");
     EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Lifetime, TheSceneTellsHowLongNothingIsDue) {
+    const Scene& scene = Scene::Current();
+    Probe& probe = Make();
+    Frame();
+    EXPECT_EQ(scene.TimeUntilDue(), std::numeric_limits<double>::infinity());
+
+    const double callTime = Time::Now() + 5;
+    probe.CallAfter(5, [] {});
+    const auto expectCallIsNext = [&] { EXPECT_NEAR(scene.TimeUntilDue(), callTime - Time::Now(), 1e-4); };
+    Frame();
+    expectCallIsNext();
+
+    TweenPosition::Begin(probe.GetNode(), 0.1f, Vec3(10, 0, 0));
+    Frame();
+    EXPECT_EQ(scene.TimeUntilDue(), 0) << "a moving node";
+    Wait(0.2f);
+    expectCallIsNext();
+
+    bool isMet = false;
+    const RoutineHandle waiting =
+        probe.StartRoutine([](const bool* flag) -> Routine { co_await Until([flag] { return *flag; }); }(&isMet));
+    RoutineHandle counting = probe.StartRoutine(probe.Count(""));
+    Frame();
+    EXPECT_EQ(scene.TimeUntilDue(), 0) << "both";
+    counting.Stop();
+    Frame();
+    EXPECT_EQ(scene.TimeUntilDue(), 0) << "a condition";
+    isMet = true;
+    Frame();
+    EXPECT_FALSE(waiting.IsRunning());
+    expectCallIsNext();
 }
 
 TEST_F(Lifetime, CallbacksAreDroppedWithTheirOwnerButNotWhenItHides) {
