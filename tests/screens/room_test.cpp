@@ -165,6 +165,18 @@ TEST_F(Room, WithoutTicketsTheShopOpensAndStayingAloneSkipsTheEpisode) {
     EXPECT_TRUE(ShowsText("Episode"));
 }
 
+TEST_F(Room, ABannerThatOutlivedItsEpisodeGoesAndTheRoomOpens) {
+    ASSERT_TRUE(BeginChoosing());
+    ASSERT_TRUE(CanTap("OnTouchSpecialAlone"));
+    // As when the skip's reply was lost, and a later reply brought the scene it led to.
+    Player().STORY.SCENE_NUMBER = 4;
+    Press("UIRoomSlot");
+    EXPECT_TRUE(Reach("UIRoomInfo"));
+    EXPECT_FALSE(IsOpen("UISpecialSelector"));
+    Back();
+    EXPECT_FALSE(CanTap("OnTouchSpecialAlone"));
+}
+
 TEST_F(Room, TheBannerSkipsTheEpisodeToo) {
     ASSERT_TRUE(BeginChoosing());
     Press("OnTouchSpecialAlone");

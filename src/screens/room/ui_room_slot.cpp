@@ -21,6 +21,15 @@ using namespace Quillmoor;
 
 REGISTER_COMPONENT(UIRoomSlot);
 
+namespace {
+
+bool IsSpecialNext() {
+    const DirectionData* episode = StoryManager::GetNextDirectionData();
+    return episode && episode->TYPE == DirectionData::kTYPE::Special;
+}
+
+} // namespace
+
 void UIRoomSlot::UpdateUI(const CharacterData& data) {
     m_Data = &data;
     m_LabelOfName->SetText(BundleText(data.INDEX));
@@ -69,7 +78,12 @@ void UIRoomSlot::OnTouch() {
         return RoomActions::RefuseAsLocked(type == DirectionData::kTYPE::Prologue);
     }
     PlayConfirm();
-    if (GameManager::Instance().CheckResult<UIRoom>(UIRoom::kNOTIFY::CheckSpecialUI))
+    GameManager& layers = GameManager::Instance();
+    if (layers.CheckResult<UIRoom>(UIRoom::kNOTIFY::CheckSpecialUI) && !IsSpecialNext()) {
+        // The special episode was passed by, and only a later reply said so: the banner has outlived it.
+        layers.Notify<UIRoom>(UIRoom::kNOTIFY::HideSpecialUI);
+    }
+    if (layers.CheckResult<UIRoom>(UIRoom::kNOTIFY::CheckSpecialUI))
         UISpecialSelector::Open(*m_Data);
     else
         UIRoomInfo::Open(*m_Data);
