@@ -159,6 +159,17 @@ TEST_F(Lobby, ViewModeClearsTheScreenUntilItIsTouched) {
         EXPECT_TRUE(CanTap(control)) << control;
 }
 
+TEST_F(Lobby, AnotherPaneBringsTheBarsBackFromViewMode) {
+    ASSERT_TRUE(ReachLobby(101));
+    ASSERT_TRUE(Tap("OnTouchViewMode"));
+    Wait(0.3f);
+    // As a button does that is still under the finger while the bars slide away.
+    UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowDiary);
+    Wait(2);
+    EXPECT_EQ(UILobbyNav::PaneInView(), Pane::Diary);
+    EXPECT_TRUE(Press("NavLobby") && CanTap("OnTouchEnterStory"));
+}
+
 TEST_F(Lobby, TheBarsComeBackThoughAnEpisodeStartsWhileViewModeEnds) {
     ASSERT_TRUE(ReachLobby());
     Press("OnTouchViewMode");

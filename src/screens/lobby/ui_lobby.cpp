@@ -316,6 +316,15 @@ void UILobby::OnTouchMission() {
 
 void UILobby::OnTouchViewMode() {
     PlayConfirm();
+    ToggleViewMode();
+}
+
+void UILobby::EndViewMode() {
+    if (m_IsEnableViewMode)
+        ToggleViewMode();
+}
+
+void UILobby::ToggleViewMode() {
     m_IsEnableViewMode = !m_IsEnableViewMode;
     m_RootOfViewModeScreen->SetActive(m_IsEnableViewMode);
     m_ViewModeRoutine.Stop();

@@ -45,6 +45,8 @@ public:
     void OnTouchMission();
     /// Slides every control off the screen, or back.
     void OnTouchViewMode();
+    /// Brings the controls back, when view mode is on. Another pane would have neither them nor the catcher.
+    void EndViewMode();
 
     void OnPress(bool isDown) override;
     void OnDrag(Vec2 delta) override;
@@ -71,6 +73,7 @@ private:
     [[nodiscard]] bool CanSwipe() const;
     void OnSwipeRight();
     void OnSwipeLeft();
+    void ToggleViewMode();
     Routine MoveViewMode(TweenPosModular::kTWEEN_TYPE type);
 
     Ref<Node> m_RootOfGUI;

@@ -56,6 +56,9 @@ void UILobbyNav::UpdateState(kSTATE state) {
         layers.Notify<UIRoom>(UIRoom::kNOTIFY::HideSpecialUI);
         layers.Notify<UILobby>(UILobby::kNOTIFY::ShowMainButton);
     } else {
+        // A button tapped while the bars were sliding away.
+        if (UILobby* lobby = layers.GetObject<UILobby>())
+            lobby->EndViewMode();
         layers.Hide<UIStoryProgress>();
         layers.Notify<UILobby>(UILobby::kNOTIFY::HideMainButton);
     }
