@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,12 +41,24 @@ bool Inflate(const std::vector<std::string_view>& chunks, std::span<std::uint8_t
 std::mutex s_SpareMutex;
 std::vector<Pixel> s_Spare;
 
-/// Their values are arbitrary.
+/// Gives the whole pages past the pixels' end back to the system. The memory stays the vector's, and the pages come
+/// back, fresh, if it grows into them.
+void ReleaseUnusedPages(std::vector<Pixel>& pixels) {
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size()) + kPage - 1) & ~(kPage - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.capacity()) & ~(kPage - 1);
+    if (first < end)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+/// Their values are arbitrary. A smaller picture than the one before keeps only as much of the spare block as it
+/// needs, so that one large picture does not hold its memory for the rest of the run.
 std::vector<Pixel> AllocatePixels(std::size_t count) {
     std::vector<Pixel> pixels;
     if (const std::lock_guard lock(s_SpareMutex); count <= s_Spare.capacity() && count >= s_Spare.capacity() / 4)
         pixels.swap(s_Spare);
     pixels.resize(count);
+    ReleaseUnusedPages(pixels);
     return pixels;
 }
 

@@ -25,7 +25,8 @@ constexpr double kBufferSeconds = AudioMixer::kRefillSeconds;
 
 /// OpenAL mixes a period at a time, and its default of 1024 frames wakes its thread about 90 times a second even when
 /// only music plays. Two periods of 2048 hold 93 ms at 44.1 kHz, a little more than its default three of 1024.
-constexpr std::string_view kOpenAlSettings = "[general]\nperiod_size = 2048\nperiods = 2\n";
+/// No voice is sent to an effect, and each of its 256 voices would keep room for two sends.
+constexpr std::string_view kOpenAlSettings = "[general]\nperiod_size = 2048\nperiods = 2\nsends = 0\n";
 
 /// OpenAL takes its settings from a file that the environment names. This one lives in memory for the whole run.
 int SettleOpenAl() {
