@@ -4,6 +4,7 @@
 #include "platform/io/data_folder.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 namespace {
 
@@ -36,6 +37,9 @@ LaunchOptions LaunchOptions::Parse(std::span<char*> arguments, bool takesSeed) {
     if (takesSeed)
         app.add_option("--seed", options.seed, "Seeds every random draw");
 
+    // The program's own name, not the path that it was started by.
+    if (!arguments.empty() && arguments.front())
+        app.name(std::filesystem::path(arguments.front()).filename().string());
     try {
         app.parse(static_cast<int>(arguments.size()), arguments.data());
         options.windowSize = Window::ParseSize(windowSize);
