@@ -6,12 +6,16 @@
 
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace {
 
 using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
 constexpr std::size_t kMaxChunkBytes = 16 << 20;
+
+std::mutex s_SpareMutex;
+std::vector<Pixel> s_Spare;
 
 Context OpenPng(std::string_view bytes) {
     Context context(spng_ctx_new(0), spng_ctx_free);
@@ -35,6 +39,20 @@ Image::Image(int width, int height, Pixel fill)
 
 Image::Image(ImageSize size, std::vector<Pixel> pixels) : m_Size(size), m_Pixels(std::move(pixels)) {
     m_Pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+}
+
+std::vector<Pixel> Image::TakeMemory(std::size_t count) {
+    std::vector<Pixel> pixels;
+    if (const std::lock_guard lock(s_SpareMutex); count <= s_Spare.capacity() && count >= s_Spare.capacity() / 4)
+        pixels.swap(s_Spare);
+    pixels.resize(count);
+    return pixels;
+}
+
+void Image::Recycle(Image image) {
+    const std::lock_guard lock(s_SpareMutex);
+    if (image.m_Pixels.capacity() > s_Spare.capacity())
+        s_Spare.swap(image.m_Pixels);
 }
 
 std::optional<ImageSize> Image::MeasurePng(std::string_view bytes) {

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <span>
 
 namespace {
@@ -27,25 +26,17 @@ std::size_t BigEndian(std::string_view bytes) {
 
 /// The stream's own checksum covers what the chunks' would.
 bool Inflate(const std::vector<std::string_view>& chunks, std::span<std::uint8_t> target) {
+    std::size_t size = 0;
+    for (const std::string_view chunk : chunks)
+        size += chunk.size();
     std::string stream;
+    stream.reserve(size);
     for (const std::string_view chunk : chunks)
         stream += chunk;
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     return libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), target.data(), target.size(),
                                       nullptr) == LIBDEFLATE_SUCCESS;
-}
-
-std::mutex s_SpareMutex;
-std::vector<Pixel> s_Spare;
-
-/// Their values are arbitrary.
-std::vector<Pixel> AllocatePixels(std::size_t count) {
-    std::vector<Pixel> pixels;
-    if (const std::lock_guard lock(s_SpareMutex); count <= s_Spare.capacity() && count >= s_Spare.capacity() / 4)
-        pixels.swap(s_Spare);
-    pixels.resize(count);
-    return pixels;
 }
 
 void AddRow(std::span<std::uint8_t> row, const std::uint8_t* difference) {
@@ -81,12 +72,6 @@ PlainPng::PlainPng(std::string_view bytes, ImageSize size) : m_Size(size) {
     }
 }
 
-void PlainPng::Recycle(Image image) {
-    const std::lock_guard lock(s_SpareMutex);
-    if (image.Pixels().capacity() > s_Spare.capacity())
-        s_Spare.swap(image.Pixels());
-}
-
 std::optional<Image> PlainPng::Decode() const {
     if (m_Channels == 0)
         return std::nullopt;
@@ -94,7 +79,7 @@ std::optional<Image> PlainPng::Decode() const {
 
     // The rows, each led by its filter, are inflated into the end of the picture's own memory, and stay ahead of the
     // pixels that are made from them.
-    std::vector<Pixel> pixels = AllocatePixels(width * height + height / sizeof(Pixel) + 1);
+    std::vector<Pixel> pixels = Image::TakeMemory(width * height + height / sizeof(Pixel) + 1);
     const std::span memory(reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Pixel));
     const std::span rows = memory.last((1 + rowSize) * height);
     if (!Inflate(m_DataChunks, rows))

@@ -56,7 +56,7 @@ Image VideoStream::Convert(const AVFrame& picture) {
                              width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_Converter || sws_scale_frame(m_Converter, m_Converted, &picture) < 0)
         return {};
-    Image image(width, height);
+    Image image({width, height}, Image::TakeMemory(static_cast<std::size_t>(width) * height));
     for (int y = 0; y < height; ++y)
         std::memcpy(&image.At(0, y), m_Converted->data[0] + y * m_Converted->linesize[0], width * sizeof(Pixel));
     return image;
