@@ -38,10 +38,16 @@ void VideoStream::Order(int frame) {
 }
 
 Image VideoStream::Decode(int frame) {
-    if (!m_Decoder || frame < m_DecodedCount) {
-        m_Decoder = MediaDecoder::Open(m_Clip->Bytes(), MediaDecoder::Kind::Video);
+    // Going back, as a clip that loops does, keeps the decoder: setting one up again takes as long as a few pictures.
+    if (frame < m_DecodedCount) {
         m_DecodedCount = 0;
+        if (!m_Decoder->Rewind())
+            m_Decoder.reset();
     }
+    if (!m_Decoder)
+        m_Decoder = MediaDecoder::Open(m_Clip->Bytes(), MediaDecoder::Kind::Video);
+    if (!m_Decoder)
+        return {};
     while (const AVFrame* picture = m_Decoder->Next()) {
         if (m_DecodedCount++ == frame)
             return Convert(*picture);
