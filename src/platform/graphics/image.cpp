@@ -4,8 +4,12 @@
 
 #include <spng.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,12 +17,25 @@ using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
 constexpr std::size_t kMaxChunkBytes = 16 << 20;
 
+std::mutex s_SpareMutex;
+std::vector<Pixel> s_Spare;
+
 Context OpenPng(std::string_view bytes) {
     Context context(spng_ctx_new(0), spng_ctx_free);
     spng_set_image_limits(context.get(), Image::kMaxSide, Image::kMaxSide);
     spng_set_chunk_limits(context.get(), kMaxChunkBytes, kMaxChunkBytes);
     spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
     return context;
+}
+
+/// Gives the whole pages past the pixels' end back to the system. The memory stays the vector's, and the pages come
+/// back, fresh, if it grows into them.
+void ReleaseUnusedPages(std::vector<Pixel>& pixels) {
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size()) + kPage - 1) & ~(kPage - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.capacity()) & ~(kPage - 1);
+    if (first < end)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 std::optional<ImageSize> ReadSize(const Context& context) {
@@ -35,6 +52,23 @@ Image::Image(int width, int height, Pixel fill)
 
 Image::Image(ImageSize size, std::vector<Pixel> pixels) : m_Size(size), m_Pixels(std::move(pixels)) {
     m_Pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+}
+
+std::vector<Pixel> Image::TakeMemory(std::size_t count) {
+    std::vector<Pixel> pixels;
+    if (const std::lock_guard lock(s_SpareMutex); count <= s_Spare.capacity() && count >= s_Spare.capacity() / 4)
+        pixels.swap(s_Spare);
+    pixels.resize(count);
+    // A smaller picture keeps only as much of the spare block as it needs, so that one large picture does not hold
+    // its memory for the rest of the run.
+    ReleaseUnusedPages(pixels);
+    return pixels;
+}
+
+void Image::Recycle(Image image) {
+    const std::lock_guard lock(s_SpareMutex);
+    if (image.m_Pixels.capacity() > s_Spare.capacity())
+        s_Spare.swap(image.m_Pixels);
 }
 
 std::optional<ImageSize> Image::MeasurePng(std::string_view bytes) {

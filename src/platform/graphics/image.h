@@ -29,6 +29,12 @@ public:
     /// Pixels beyond the size are dropped.
     Image(ImageSize size, std::vector<Pixel> pixels);
 
+    /// Memory for `count` pixels whose values are arbitrary: that of a recycled picture when it is about the size.
+    [[nodiscard]] static std::vector<Pixel> TakeMemory(std::size_t count);
+    /// Keeps the memory of a picture that has served, for the next one to be made: touching a screenful of fresh
+    /// pages takes longer than decoding into them.
+    static void Recycle(Image image);
+
     /// Empty for anything but a whole PNG file within the size limit.
     [[nodiscard]] static std::optional<Image> DecodePng(std::string_view bytes);
     /// Reads the header only.

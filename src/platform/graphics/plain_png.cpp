@@ -4,10 +4,7 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <span>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,37 +26,17 @@ std::size_t BigEndian(std::string_view bytes) {
 
 /// The stream's own checksum covers what the chunks' would.
 bool Inflate(const std::vector<std::string_view>& chunks, std::span<std::uint8_t> target) {
+    std::size_t size = 0;
+    for (const std::string_view chunk : chunks)
+        size += chunk.size();
     std::string stream;
+    stream.reserve(size);
     for (const std::string_view chunk : chunks)
         stream += chunk;
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     return libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), target.data(), target.size(),
                                       nullptr) == LIBDEFLATE_SUCCESS;
-}
-
-std::mutex s_SpareMutex;
-std::vector<Pixel> s_Spare;
-
-/// Gives the whole pages past the pixels' end back to the system. The memory stays the vector's, and the pages come
-/// back, fresh, if it grows into them.
-void ReleaseUnusedPages(std::vector<Pixel>& pixels) {
-    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size()) + kPage - 1) & ~(kPage - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.capacity()) & ~(kPage - 1);
-    if (first < end)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
-
-/// Their values are arbitrary. A smaller picture than the one before keeps only as much of the spare block as it
-/// needs, so that one large picture does not hold its memory for the rest of the run.
-std::vector<Pixel> AllocatePixels(std::size_t count) {
-    std::vector<Pixel> pixels;
-    if (const std::lock_guard lock(s_SpareMutex); count <= s_Spare.capacity() && count >= s_Spare.capacity() / 4)
-        pixels.swap(s_Spare);
-    pixels.resize(count);
-    ReleaseUnusedPages(pixels);
-    return pixels;
 }
 
 void AddRow(std::span<std::uint8_t> row, const std::uint8_t* difference) {
@@ -95,12 +72,6 @@ PlainPng::PlainPng(std::string_view bytes, ImageSize size) : m_Size(size) {
     }
 }
 
-void PlainPng::Recycle(Image image) {
-    const std::lock_guard lock(s_SpareMutex);
-    if (image.Pixels().capacity() > s_Spare.capacity())
-        s_Spare.swap(image.Pixels());
-}
-
 std::optional<Image> PlainPng::Decode() const {
     if (m_Channels == 0)
         return std::nullopt;
@@ -108,7 +79,7 @@ std::optional<Image> PlainPng::Decode() const {
 
     // The rows, each led by its filter, are inflated into the end of the picture's own memory, and stay ahead of the
     // pixels that are made from them.
-    std::vector<Pixel> pixels = AllocatePixels(width * height + height / sizeof(Pixel) + 1);
+    std::vector<Pixel> pixels = Image::TakeMemory(width * height + height / sizeof(Pixel) + 1);
     const std::span memory(reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Pixel));
     const std::span rows = memory.last((1 + rowSize) * height);
     if (!Inflate(m_DataChunks, rows))

@@ -14,10 +14,6 @@ public:
     /// Empty for any other kind of file, and for a damaged one.
     [[nodiscard]] std::optional<Image> Decode() const;
 
-    /// Keeps the memory of a picture that has served for the next to be decoded: touching a screenful of fresh pages
-    /// takes longer than decoding into them.
-    static void Recycle(Image image);
-
 private:
     ImageSize m_Size;
     std::size_t m_Channels = 0;

@@ -1,7 +1,6 @@
 #include "platform/graphics/renderer.h"
 
 #include "base/log.h"
-#include "platform/graphics/plain_png.h"
 
 #include <SDL.h>
 
@@ -141,7 +140,7 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     for (auto& [image, x, y] : texture.m_Patches) {
         const SDL_Rect area{x, y, image.Width(), image.Height()};
         SDL_UpdateTexture(uploaded, &area, image.Pixels().data(), PitchOf(image));
-        PlainPng::Recycle(std::move(image));
+        Image::Recycle(std::move(image));
     }
     texture.m_Patches.clear();
     return uploaded;

@@ -1,6 +1,7 @@
 #include "platform/graphics/texture_stock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 
 namespace {
@@ -33,12 +34,20 @@ void TextureStock::Prepare(const DrawList& list) {
     for (Texture* texture : shown)
         m_Held.push_front(texture->weak_from_this());
 
+    // The largest go first, so that a thread which starts late finds only small ones left. This thread paints too,
+    // whatever no other has taken yet.
     std::erase_if(shown, [](const Texture* texture) { return !texture->m_AwaitsPainting; });
-    std::vector<std::future<void>> paintings;
-    for (Texture* texture : shown) {
-        const auto thread = paintings.empty() ? std::launch::deferred : std::launch::async;
-        paintings.push_back(std::async(thread, &Texture::Paint, texture));
-    }
-    for (std::future<void>& painting : paintings)
-        painting.get();
+    std::ranges::sort(shown, std::greater(),
+                      [](const Texture* texture) { return texture->Width() * texture->Height(); });
+    std::atomic<std::size_t> next = 0;
+    const auto paintNext = [&shown, &next] {
+        for (std::size_t at = next++; at < shown.size(); at = next++)
+            shown[at]->Paint();
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t count = 1; count < shown.size(); ++count)
+        helpers.push_back(std::async(std::launch::async, paintNext));
+    paintNext();
+    for (std::future<void>& helper : helpers)
+        helper.get();
 }

@@ -59,6 +59,14 @@ const AVFrame* MediaDecoder::Next() {
     return result == 0 ? m_Frame : nullptr;
 }
 
+bool MediaDecoder::Rewind() {
+    if (av_seek_frame(m_Container, m_Stream, 0, AVSEEK_FLAG_BACKWARD) < 0)
+        return false;
+    if (m_Codec)
+        avcodec_flush_buffers(m_Codec);
+    return true;
+}
+
 bool MediaDecoder::OpenContainer() {
     const auto read = [](void* opaque, std::uint8_t* buffer, int size) {
         auto& self = *static_cast<MediaDecoder*>(opaque);

@@ -29,6 +29,8 @@ public:
 
     /// Good until the next call. Null at the end, and from damage on.
     [[nodiscard]] const AVFrame* Next();
+    /// Goes back to the start, keeping what the decoder has set up. False when it cannot, and it must be opened anew.
+    [[nodiscard]] bool Rewind();
 
 private:
     explicit MediaDecoder(std::string_view bytes) : m_Bytes(bytes) {}

@@ -38,10 +38,16 @@ void VideoStream::Order(int frame) {
 }
 
 Image VideoStream::Decode(int frame) {
-    if (!m_Decoder || frame < m_DecodedCount) {
-        m_Decoder = MediaDecoder::Open(m_Clip->Bytes(), MediaDecoder::Kind::Video);
+    // Going back, as a clip that loops does, keeps the decoder: setting one up again takes as long as a few pictures.
+    if (frame < m_DecodedCount) {
         m_DecodedCount = 0;
+        if (!m_Decoder->Rewind())
+            m_Decoder.reset();
     }
+    if (!m_Decoder)
+        m_Decoder = MediaDecoder::Open(m_Clip->Bytes(), MediaDecoder::Kind::Video);
+    if (!m_Decoder)
+        return {};
     while (const AVFrame* picture = m_Decoder->Next()) {
         if (m_DecodedCount++ == frame)
             return Convert(*picture);
@@ -56,7 +62,7 @@ Image VideoStream::Convert(const AVFrame& picture) {
                              width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_Converter || sws_scale_frame(m_Converter, m_Converted, &picture) < 0)
         return {};
-    Image image(width, height);
+    Image image({width, height}, Image::TakeMemory(static_cast<std::size_t>(width) * height));
     for (int y = 0; y < height; ++y)
         std::memcpy(&image.At(0, y), m_Converted->data[0] + y * m_Converted->linesize[0], width * sizeof(Pixel));
     return image;

@@ -57,7 +57,7 @@ TEST_F(ImageTest, APictureDecodedInTheMemoryOfALargerOneKeepsOnlyThePagesItNeeds
     small.At(699, 699) = {7, 8, 9, 255};
     const std::string smallPng = plain(small);
 
-    PlainPng::Recycle(PlainPng(large, {1200, 1200}).Decode().value());
+    Image::Recycle(PlainPng(large, {1200, 1200}).Decode().value());
     std::optional<Image> decoded = PlainPng(smallPng, small.Size()).Decode();
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->Pixels(), small.Pixels());
@@ -70,7 +70,7 @@ TEST_F(ImageTest, APictureDecodedInTheMemoryOfALargerOneKeepsOnlyThePagesItNeeds
     std::vector<unsigned char> resident((end - first) / page);
     ASSERT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
     EXPECT_EQ(std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1; }), 0);
-    PlainPng::Recycle(std::move(*decoded));
+    Image::Recycle(std::move(*decoded));
 }
 
 TEST_F(ImageTest, RefusesRubbishCutFilesAndHugePictures) {
