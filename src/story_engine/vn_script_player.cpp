@@ -141,8 +141,10 @@ bool VNScriptPlayer::MoveToNext(int nextIndex, bool isSkip) {
         return false;
     const int previousIndex = std::exchange(m_Index, nextIndex);
     VNRecord record = m_ListOfStoryData.Find(m_Index);
-    if (record && m_State == kSTATE::SelectTalk)
+    if (record && m_State == kSTATE::SelectTalk) {
         record = FollowBranch(previousIndex, record);
+        m_Index = record ? record->INDEX : m_ListOfStoryData.LastIndex() + 1;
+    }
     if (!record)
         return false;
     m_EscapeType = record->ESCAPE;

@@ -235,6 +235,7 @@ private:
     void RunStage(Stage stage, const VNRecord& data, bool isSkip);
     void BoundDuration(float& duration) const;
 
+    /// The record that follows `previousIndex` in the branch being played, from `next` on; empty when none does.
     [[nodiscard]] VNRecord FollowBranch(int previousIndex, VNRecord next);
     [[nodiscard]] VNRecord LeaveOption(int index);
     [[nodiscard]] VNRecord FindOptionStart(int currentIndex, int nextIndex);

@@ -56,7 +56,6 @@ VNRecord VNScriptPlayer::FollowBranch(int previousIndex, VNRecord next) {
         m_SelectType = next->BranchTag();
     } else if (m_SelectType != next->BranchTag()) {
         next = LeaveOption(next->INDEX);
-        m_Index = next ? next->INDEX : m_ListOfStoryData.LastIndex() + 1;
     }
     return next;
 }
@@ -111,10 +110,7 @@ VNRecord VNScriptPlayer::NextToFold() {
     if (!next || m_State != kSTATE::SelectTalk)
         return next;
     // Past the sibling options, and back to the option that holds a nested choice, or to the main line.
-    const int current = m_Index;
-    const VNRecord followed = FollowBranch(current, next);
-    m_Index = current;
-    return followed;
+    return FollowBranch(m_Index, next);
 }
 
 /// Leaves the index on the last record folded. Empty when there was none to fold.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -44,8 +45,10 @@ void TextureStock::Prepare(const DrawList& list) {
         for (std::size_t at = next++; at < shown.size(); at = next++)
             shown[at]->Paint();
     };
+    // No more helpers than there are cores to run them, or pictures to share out.
+    const std::size_t painters = std::min<std::size_t>(shown.size(), std::thread::hardware_concurrency());
     std::vector<std::future<void>> helpers;
-    for (std::size_t count = 1; count < shown.size(); ++count)
+    for (std::size_t count = 1; count < painters; ++count)
         helpers.push_back(std::async(std::launch::async, paintNext));
     paintNext();
     for (std::future<void>& helper : helpers)
