@@ -206,11 +206,8 @@ protected:
         Layers().Push<UIPrivacyPopup>(Constants::kTEMPLATE_UI_POPUP_PRIVACY);
         ASSERT_TRUE(Look("privacy") && Visit("OnTouchAge", "age") && Press("16") && Press("OnTouchContinue"));
         const BaseAdData promotion{.BANNER_NAME = "Textures/Mission/mill", .BUNDLE_NAME = "mission"};
-        Layers().Push<UIQuitPopup>(
-            [&](UIQuitPopup& popup) {
-                popup.UpdateUI({promotion, promotion});
-            },
-            "Templates/Popup/UIQuitPopup");
+        const auto promote = [&](UIQuitPopup& popup) { popup.UpdateUI({promotion, promotion}); };
+        Layers().Push<UIQuitPopup>(promote, "Templates/Popup/UIQuitPopup");
         ASSERT_TRUE(Look("quit") && Leave());
         Data().ServerData()->NOTICE.front().IMAGE_PATH += "?Kestrova";
         Layers().Push<UIOpenPopUp>(Constants::kTEMPLATE_UI_NOTICE_POPUP);
