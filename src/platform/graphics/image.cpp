@@ -52,6 +52,8 @@ Image::Image(int width, int height, Pixel fill)
 
 Image::Image(ImageSize size, std::vector<Pixel> pixels) : m_Size(size), m_Pixels(std::move(pixels)) {
     m_Pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+    // A decoder may have used the memory past the picture's end as scratch space.
+    ReleaseUnusedPages(m_Pixels);
 }
 
 std::vector<Pixel> Image::TakeMemory(std::size_t count) {

@@ -52,25 +52,26 @@ TEST_F(ImageTest, APictureDecodedInTheMemoryOfALargerOneKeepsOnlyThePagesItNeeds
         std::ranges::transform(image.Pixels(), bitmap.pixels.begin(), std::bit_cast<std::uint32_t, Pixel>);
         return bitmap.ToPng();
     };
-    const std::string large = plain(Image(1200, 1200, {1, 2, 3, 255}));
-    Image small(700, 700, {4, 5, 6, 255});
-    small.At(699, 699) = {7, 8, 9, 255};
-    const std::string smallPng = plain(small);
-
-    Image::Recycle(PlainPng(large, {1200, 1200}).Decode().value());
-    std::optional<Image> decoded = PlainPng(smallPng, small.Size()).Decode();
-    ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->Pixels(), small.Pixels());
-
-    const std::vector<Pixel>& pixels = decoded->Pixels();
-    ASSERT_GE(pixels.capacity(), 1200u * 1200) << "The larger picture's memory was not used again";
+    Image::Recycle(PlainPng(plain(Image(1200, 1200, {1, 2, 3, 255})), {1200, 1200}).Decode().value());
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size()) + page - 1) & ~(page - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.capacity()) & ~(page - 1);
-    std::vector<unsigned char> resident((end - first) / page);
-    ASSERT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
-    EXPECT_EQ(std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1; }), 0);
-    Image::Recycle(std::move(*decoded));
+    // Pictures of several heights end at different places within a page, so that some end just before the scratch
+    // space that decoding used past them.
+    for (int height = 700; height < 708; ++height) {
+        Image small(700, height, {4, 5, 6, 255});
+        small.At(699, height - 1) = {7, 8, 9, 255};
+        std::optional<Image> decoded = PlainPng(plain(small), small.Size()).Decode();
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->Pixels(), small.Pixels());
+
+        const std::vector<Pixel>& pixels = decoded->Pixels();
+        ASSERT_GE(pixels.capacity(), 1200u * 1200) << "The larger picture's memory was not used again";
+        const auto first = (reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size()) + page - 1) & ~(page - 1);
+        const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.capacity()) & ~(page - 1);
+        std::vector<unsigned char> resident((end - first) / page);
+        ASSERT_EQ(mincore(reinterpret_cast<void*>(first), end - first, resident.data()), 0);
+        EXPECT_EQ(std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1; }), 0) << height;
+        Image::Recycle(std::move(*decoded));
+    }
 }
 
 TEST_F(ImageTest, RefusesRubbishCutFilesAndHugePictures) {
