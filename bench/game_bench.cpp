@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "measure.h"
 #include "platform/desktop/window.h"
+#include "platform/graphics/text_layout.h"
 #include "story/choices/ui_select_slot.h"
 #include "story/story_manager.h"
 #include "support/game/running_game.h"
@@ -19,20 +20,26 @@ constexpr int kEpisodesInARound = 11;
 
 /// Our own part of drawing: all but the driver's.
 struct Drawing {
+    /// As the window does it: a frame whose pictures are not ready is drawn again once they are, and meanwhile the
+    /// loop goes on. Answers whether there is a frame to show.
     bool DrawIfChanged() {
-        const bool isChanged = Canvas::Current().NeedsDrawing();
-        if (isChanged)
-            Draw();
-        return isChanged;
+        if (stock.IsPainting() || (!std::exchange(isIncomplete, false) && !Canvas::Current().NeedsDrawing()))
+            return false;
+        list.SetLive(true);
+        Canvas::Current().Draw(list, kScreen);
+        isIncomplete = !stock.PrepareWithoutWaiting(list, {}) || !list.IsComplete();
+        return !isIncomplete;
     }
 
     void Draw() {
+        list.SetLive(false);
         Canvas::Current().Draw(list, kScreen);
         stock.Prepare(list);
     }
 
     DrawList list;
     TextureStock stock;
+    bool isIncomplete = false;
 };
 
 /// A hasty player, who takes the first free option and spends every night alone.
@@ -128,7 +135,7 @@ void TapToPicture(benchmark::State& state) {
     int frames = 1;
     for (auto _ : state) {
         game.PressAt(Harness::ToDesign(game.FindTarget("OnTouchSetting").value().screenPoint));
-        drawing.DrawIfChanged();
+        drawing.Draw();
         const auto textsBefore = game.Texts();
         game.Release();
         for (; frames < 60 && (!Canvas::Current().NeedsDrawing() || game.Texts() == textsBefore); ++frames)
@@ -148,6 +155,7 @@ void WorstFrame(benchmark::State& state) {
     constexpr double kPlainFrameMs = 1;
     constexpr std::size_t kNamed = 5;
     std::vector<std::pair<double, std::string>> frames;
+    WarmUpText();
     for (auto _ : state) {
         Reader game;
         Drawing drawing;
@@ -160,6 +168,8 @@ void WorstFrame(benchmark::State& state) {
             frames.emplace_back(milliseconds, TopLayer());
             if (isChanged && milliseconds > kPlainFrameMs)
                 Renderer::InUse()->Present(drawing.list);
+            // Frames come quicker than in real time, which would leave the painting behind.
+            drawing.stock.WaitForPainting();
         });
         bool isPlayed = game.ReachLobby() && game.LookAround();
         for (int episode = 0; episode < kEpisodesInARound; ++episode)

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "platform/desktop/window.h"
 #include "platform/device/desktop_device.h"
+#include "platform/graphics/text_layout.h"
 #include "platform/host.h"
 #include "platform/media/desktop_audio.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     const auto launch = Launch::Prepare(options);
     if (!launch)
         return EXIT_FAILURE;
+    WarmUpText();
 
     std::string error;
     const auto window = Window::Open({.title = "Quillmoor", .size = options.windowSize}, error);

@@ -95,6 +95,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     }
     SDL_SetWindowMinimumSize(window->m_Window, kSmallestWindow.width, kSmallestWindow.height);
     SDL_StopTextInput();
+    window->m_List.SetLive(true);
     return window;
 }
 
@@ -135,12 +136,13 @@ void Window::Run(Host& host) {
     // Work posted from other threads wakes a resting loop.
     m_WakeEvent = SDL_RegisterEvents(1);
     if (m_WakeEvent != std::numeric_limits<std::uint32_t>::max()) {
-        queue.SetWaker([type = m_WakeEvent] {
+        m_Waker = [type = m_WakeEvent] {
             SDL_Event event{};
             event.type = type;
             SDL_PushEvent(&event);
-        });
+        };
     }
+    queue.SetWaker(m_Waker);
     m_FrameStart = RealSeconds();
     while (!m_IsClosed && !Device::Current().IsQuitting()) {
         const double period = 1.0 / std::max(Screen::Current().targetFrameRate, 1);
@@ -263,9 +265,13 @@ void Window::FollowGame() {
 }
 
 bool Window::DrawIfChanged() {
+    // The loop goes on while a frame's pictures are painted, and the frame is drawn again when they are.
+    if (m_Renderer->IsPainting())
+        return true;
     if (!std::exchange(m_NeedsRepaint, false) && !Canvas::Current().NeedsDrawing())
         return false;
     Canvas::Current().Draw(m_List, m_Renderer->OutputSize());
-    m_Renderer->Present(m_List);
+    if (!m_Renderer->PresentWhenPainted(m_List, m_Waker))
+        m_NeedsRepaint = true;
     return true;
 }

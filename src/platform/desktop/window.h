@@ -58,5 +58,7 @@ private:
     bool m_IsFingerDown = false;
     double m_FrameStart = 0;
     std::uint32_t m_WakeEvent = 0;
+    /// Wakes a resting loop from any thread.
+    Action m_Waker;
     Rect m_TypingBounds;
 };

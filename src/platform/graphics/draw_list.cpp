@@ -38,6 +38,7 @@ void DrawList::Begin(const Rect& stage, float pixelsPerUnit) {
     m_PixelsPerUnit = pixelsPerUnit;
     m_State = {.clip = stage};
     m_BatchCount = 0;
+    m_IsComplete = true;
 }
 
 bool DrawList::Reaches(const Rect& place) const {

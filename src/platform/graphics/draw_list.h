@@ -39,6 +39,14 @@ public:
     /// Empties the list for a frame that fills `stage`, given in output pixels.
     void Begin(const Rect& stage, float pixelsPerUnit);
 
+    /// A list for a window, which would rather show a frame late than stop the loop to wait for its pictures.
+    [[nodiscard]] bool IsLive() const { return m_IsLive; }
+    void SetLive(bool isLive) { m_IsLive = isLive; }
+    /// Whether every picture was ready when the list was made. A live list that is not is made again later.
+    [[nodiscard]] bool IsComplete() const { return m_IsComplete; }
+    /// For a widget of a live list whose picture is still on its way.
+    void AwaitPicture() { m_IsComplete = false; }
+
     const Rect& Stage() const { return m_Stage; }
     /// Output pixels to a design pixel.
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
@@ -66,4 +74,6 @@ private:
     State m_State;
     std::vector<Batch> m_Batches; ///< Those past the count are kept for their memory.
     std::size_t m_BatchCount = 0;
+    bool m_IsLive = false;
+    bool m_IsComplete = true;
 };

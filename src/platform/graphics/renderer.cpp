@@ -66,8 +66,17 @@ ImageSize Renderer::OutputSize() const {
 }
 
 void Renderer::Present(const DrawList& list) {
+    m_Stock.Prepare(list);
     Draw(list);
     SDL_RenderPresent(m_Driver.get());
+}
+
+bool Renderer::PresentWhenPainted(const DrawList& list, const Action& painted) {
+    if (!m_Stock.PrepareWithoutWaiting(list, painted) || !list.IsComplete())
+        return false;
+    Draw(list);
+    SDL_RenderPresent(m_Driver.get());
+    return true;
 }
 
 Image Renderer::Capture(const DrawList& list, ImageSize size) {
@@ -80,6 +89,7 @@ Image Renderer::Capture(const DrawList& list, ImageSize size) {
         Log::Error("Cannot draw into memory: {0}", SDL_GetError());
         return image;
     }
+    m_Stock.Prepare(list);
     Draw(list);
     SDL_RenderReadPixels(driver, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), PitchOf(image));
     SDL_SetRenderTarget(driver, nullptr);
@@ -87,7 +97,6 @@ Image Renderer::Capture(const DrawList& list, ImageSize size) {
 }
 
 void Renderer::Draw(const DrawList& list) {
-    m_Stock.Prepare(list);
     SDL_SetRenderDrawColor(m_Driver.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(m_Driver.get());
     for (const DrawList::Batch& batch : list.Batches())

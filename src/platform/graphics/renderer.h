@@ -27,12 +27,17 @@ public:
     [[nodiscard]] ImageSize OutputSize() const;
     /// Draws the list into the window, with dark bars around its stage, and shows it.
     void Present(const DrawList& list);
+    /// The same, unless the list's pictures still need painting: then they are painted on other threads, and it
+    /// answers false and draws nothing until they are done. `painted` is called on such a thread when they are.
+    [[nodiscard]] bool PresentWhenPainted(const DrawList& list, const Action& painted);
+    [[nodiscard]] bool IsPainting() const { return m_Stock.IsPainting(); }
     /// Draws the same into memory.
     [[nodiscard]] Image Capture(const DrawList& list, ImageSize size);
 
 private:
     explicit Renderer(SDL_Renderer* driver);
 
+    /// The list's pictures must have been painted.
     void Draw(const DrawList& list);
     void Draw(const DrawList::Batch& batch);
     SDL_Texture* Upload(Texture& texture);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
 #include <utility>
@@ -22,18 +23,62 @@ PerRun<std::string> s_Language;
 
 using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
-PangoContext* SharedContext() {
-    static PangoContext* const context = [] {
-        PangoContext* const created = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        cairo_font_options_t* const options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(created, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(created, FALSE);
-        return created;
-    }();
+/// Sets the font, and answers the attributes that every text has, for the caller to add its own and set.
+PangoAttrList* Describe(PangoLayout* layout, const std::string& families, bool bold, const char* language) {
+    PangoFontDescription* const font = pango_font_description_new();
+    pango_font_description_set_family(font, families.c_str());
+    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, TextLayout::kFaceSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+
+    PangoAttrList* const attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language)));
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+    // Letters are typed in one at a time, so none may be joined to the next.
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    return attributes;
+}
+
+void SetAttributes(PangoLayout* layout, PangoAttrList* attributes) {
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
+/// Made on another thread, and used only on the main one once it is ready.
+std::shared_future<PangoContext*> StartContext() {
+    return std::async(std::launch::async,
+                      [] {
+                          PangoContext* const context = pango_font_map_create_context(pango_cairo_font_map_new());
+                          cairo_font_options_t* const options = cairo_font_options_create();
+                          cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+                          cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+                          pango_cairo_context_set_font_options(context, options);
+                          cairo_font_options_destroy(options);
+                          pango_context_set_round_glyph_positions(context, FALSE);
+
+                          // Reading the font settings and finding the families take longer than a frame.
+                          for (const std::string base : {"Noto Sans", "Noto Serif"}) {
+                              for (const bool bold : {false, true}) {
+                                  Layout layout(pango_layout_new(context), g_object_unref);
+                                  pango_layout_set_text(layout.get(), "Aa", -1);
+                                  SetAttributes(layout.get(),
+                                                Describe(layout.get(), base + "," + base + " CJK JP", bold, "en"));
+                                  pango_layout_get_unknown_glyphs_count(layout.get());
+                              }
+                          }
+                          return context;
+                      })
+        .share();
+}
+
+const std::shared_future<PangoContext*>& ContextOnItsWay() {
+    static const std::shared_future<PangoContext*> context = StartContext();
     return context;
+}
+
+PangoContext* SharedContext() {
+    return ContextOnItsWay().get();
 }
 
 FontFace* FaceOf(PangoFont* font) {
@@ -103,24 +148,12 @@ Layout Shape(const ShapingText& shaping, std::span<const StyledCharacter> text, 
     pango_layout_set_text(layout.get(), shaping.bytes.data(), static_cast<int>(shaping.bytes.size()));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
 
-    PangoFontDescription* const font = pango_font_description_new();
-    pango_font_description_set_family(font, FamilyList(format.family).c_str());
-    pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font, TextLayout::kFaceSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout.get(), font);
-    pango_font_description_free(font);
-
-    PangoAttrList* const attributes = pango_attr_list_new();
     const char* const language = TextLanguage().empty() ? "en" : TextLanguage().c_str();
-    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language)));
-    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-    // Letters are typed in one at a time, so none may be joined to the next.
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
+    PangoAttrList* const attributes = Describe(layout.get(), FamilyList(format.family), format.bold, language);
     AddSpans(attributes, shaping, text, &CharacterStyle::bold, [] { return pango_attr_weight_new(PANGO_WEIGHT_BOLD); });
     AddSpans(attributes, shaping, text, &CharacterStyle::italic,
              [] { return pango_attr_style_new(PANGO_STYLE_ITALIC); });
-    pango_layout_set_attributes(layout.get(), attributes);
-    pango_attr_list_unref(attributes);
+    SetAttributes(layout.get(), attributes);
     return layout;
 }
 
@@ -130,6 +163,10 @@ bool StartsInsideWord(const PangoLayoutLine& line, const ShapingText& shaping) {
 }
 
 } // namespace
+
+void WarmUpText() {
+    ContextOnItsWay();
+}
 
 void SetTextLanguage(std::string tag) {
     *s_Language = std::move(tag);

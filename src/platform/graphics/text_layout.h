@@ -12,6 +12,9 @@ using FontFace = _cairo_scaled_font;
 enum class FontFamily { Sans, Serif };
 enum class TextAlign { Left, Center, Right };
 
+/// Starts reading the font settings on another thread, so that the first text to be laid out need not wait as long.
+void WarmUpText();
+
 /// Chooses the regional forms of Chinese characters and punctuation for all text: "ko", "ja", "zh-CN", "zh-TW", "en"...
 void SetTextLanguage(std::string tag);
 [[nodiscard]] const std::string& TextLanguage();

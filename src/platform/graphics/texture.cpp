@@ -66,7 +66,7 @@ void Texture::Write(Image image, int x, int y) {
     if (image.IsEmpty() || x < 0 || y < 0 || x + image.Width() > Width() || y + image.Height() > Height())
         return;
     if (m_AwaitsPainting)
-        Paint();
+        Hang(Paint());
     m_Paint = nullptr;
     const bool isOpaque = Premultiply(image);
     const bool isWhole = image.Size() == m_Size;
@@ -76,15 +76,21 @@ void Texture::Write(Image image, int x, int y) {
     m_Patches.push_back({std::move(image), x, y});
 }
 
-void Texture::Paint() {
+Texture::Painting Texture::Paint() const {
+    Painting painting{m_Paint()};
+    if (painting.image)
+        painting.isOpaque = Premultiply(*painting.image);
+    return painting;
+}
+
+void Texture::Hang(Painting painting) {
     m_AwaitsPainting = false;
-    std::optional<Image> image = m_Paint();
-    if (!image) {
+    if (!painting.image) {
         Log::ErrorOnce("The picture {0} is damaged", Name());
-        image.emplace(Width(), Height());
+        painting.image.emplace(Width(), Height());
     }
-    m_IsOpaque = m_IsOpaque || Premultiply(*image);
-    m_Patches.push_back({std::move(*image), 0, 0});
+    m_IsOpaque = m_IsOpaque || painting.isOpaque;
+    m_Patches.push_back({std::move(*painting.image), 0, 0});
 }
 
 void Texture::Release() {

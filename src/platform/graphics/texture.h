@@ -52,7 +52,16 @@ private:
         int x, y;
     };
 
-    void Paint();
+    /// What the painter made, premultiplied, on its way to the texture.
+    struct Painting {
+        std::optional<Image> image;
+        bool isOpaque = false;
+    };
+
+    /// On any thread: it reads nothing of the texture's but the painter.
+    [[nodiscard]] Painting Paint() const;
+    /// On the thread that draws.
+    void Hang(Painting painting);
     /// Lets go of the pixels, if they can be painted again.
     void Release();
 

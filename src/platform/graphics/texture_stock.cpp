@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <future>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -10,9 +10,75 @@ namespace {
 /// Enough for the two sides of a conversation, or for the last background.
 constexpr int kSparePixels = 1'500'000;
 
+/// How often a list may be drawn again because more of its pictures need painting.
+constexpr int kLatestFrames = 4;
+
 } // namespace
 
+void TextureStock::PaintAll(const std::vector<std::shared_ptr<Texture>>& textures,
+                            std::vector<Texture::Painting>& paintings) {
+    paintings.assign(textures.size(), {});
+    std::atomic<std::size_t> next = 0;
+    const auto paintNext = [&] {
+        for (std::size_t at = next++; at < textures.size(); at = next++)
+            paintings[at] = textures[at]->Paint();
+    };
+    // No more helpers than there are cores to run them, or pictures to share out.
+    const std::size_t painters = std::min<std::size_t>(textures.size(), std::thread::hardware_concurrency());
+    std::vector<std::future<void>> helpers;
+    for (std::size_t count = 1; count < painters; ++count)
+        helpers.push_back(std::async(std::launch::async, paintNext));
+    paintNext();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+}
+
+TextureStock::~TextureStock() {
+    WaitForPainting();
+}
+
 void TextureStock::Prepare(const DrawList& list) {
+    FinishPainting();
+    std::vector<std::shared_ptr<Texture>> unpainted = Hold(list);
+    PaintAll(unpainted, m_Paintings);
+    m_BeingPainted = std::move(unpainted);
+    FinishPainting();
+}
+
+bool TextureStock::PrepareWithoutWaiting(const DrawList& list, const Action& painted) {
+    if (IsPainting())
+        return false;
+    FinishPainting();
+    // A list that has come late several times running is painted at once, so that the picture always catches up.
+    if (m_LateFrames == kLatestFrames) {
+        Prepare(list);
+        m_LateFrames = 0;
+        return true;
+    }
+    m_BeingPainted = Hold(list);
+    if (m_BeingPainted.empty()) {
+        m_LateFrames = 0;
+        return true;
+    }
+    ++m_LateFrames;
+    m_Painting = std::async(std::launch::async, [this, painted] {
+        PaintAll(m_BeingPainted, m_Paintings);
+        if (painted)
+            painted();
+    });
+    return false;
+}
+
+bool TextureStock::IsPainting() const {
+    return m_Painting.valid() && m_Painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void TextureStock::WaitForPainting() const {
+    if (m_Painting.valid())
+        m_Painting.wait();
+}
+
+std::vector<std::shared_ptr<Texture>> TextureStock::Hold(const DrawList& list) {
     std::vector<Texture*> shown;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture && batch.texture->m_Paint && std::ranges::count(shown, batch.texture) == 0)
@@ -32,25 +98,23 @@ void TextureStock::Prepare(const DrawList& list) {
         spare -= pixels;
         return false;
     });
-    for (Texture* texture : shown)
+    std::vector<std::shared_ptr<Texture>> unpainted;
+    for (Texture* texture : shown) {
         m_Held.push_front(texture->weak_from_this());
+        if (texture->m_AwaitsPainting)
+            unpainted.push_back(texture->shared_from_this());
+    }
+    // The largest go first, so that a thread which starts late finds only small ones left.
+    std::ranges::sort(unpainted, std::greater(),
+                      [](const auto& texture) { return texture->Width() * texture->Height(); });
+    return unpainted;
+}
 
-    // The largest go first, so that a thread which starts late finds only small ones left. This thread paints too,
-    // whatever no other has taken yet.
-    std::erase_if(shown, [](const Texture* texture) { return !texture->m_AwaitsPainting; });
-    std::ranges::sort(shown, std::greater(),
-                      [](const Texture* texture) { return texture->Width() * texture->Height(); });
-    std::atomic<std::size_t> next = 0;
-    const auto paintNext = [&shown, &next] {
-        for (std::size_t at = next++; at < shown.size(); at = next++)
-            shown[at]->Paint();
-    };
-    // No more helpers than there are cores to run them, or pictures to share out.
-    const std::size_t painters = std::min<std::size_t>(shown.size(), std::thread::hardware_concurrency());
-    std::vector<std::future<void>> helpers;
-    for (std::size_t count = 1; count < painters; ++count)
-        helpers.push_back(std::async(std::launch::async, paintNext));
-    paintNext();
-    for (std::future<void>& helper : helpers)
-        helper.get();
+void TextureStock::FinishPainting() {
+    if (m_Painting.valid())
+        m_Painting.get();
+    for (std::size_t at = 0; at < m_BeingPainted.size(); ++at)
+        m_BeingPainted[at]->Hang(std::move(m_Paintings[at]));
+    m_BeingPainted.clear();
+    m_Paintings.clear();
 }

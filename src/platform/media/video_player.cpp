@@ -36,6 +36,7 @@ void VideoPlayer::Play() {
 void VideoPlayer::Stop() {
     Change(m_Phase, Phase::Stopped);
     m_IsPlaying = false;
+    m_IsAwaitingPicture = false;
     m_Time = 0;
     m_Stream.reset();
 }
@@ -68,7 +69,7 @@ void VideoPlayer::Animate(float deltaTime) {
     } else if (m_Phase == Phase::Preparing) {
         m_Phase = Phase::Prepared;
         OnPrepared.Raise();
-    } else if (m_IsPlaying) {
+    } else if (m_IsPlaying && !m_IsAwaitingPicture) {
         Advance(deltaTime);
     }
 }
@@ -78,7 +79,12 @@ void VideoPlayer::Draw(DrawList& list) {
         return;
     if (!m_Stream)
         m_Stream = std::make_unique<VideoStream>(m_Clip);
-    if (Texture* picture = m_Stream->Show(m_Clip->FrameAt(m_Time)))
+    // The clip's time starts once its first picture is shown.
+    const int frame = m_Clip->FrameAt(m_Time);
+    m_IsAwaitingPicture = list.IsLive() && !m_Stream->HasShown() && !m_Stream->IsReady(frame);
+    if (m_IsAwaitingPicture)
+        return list.AwaitPicture();
+    if (Texture* picture = m_Stream->Show(frame))
         list.AddQuad(picture, Size() == Vec2(0) ? Rect::Around({}, picture->Size()) : Bounds(), picture->Bounds());
     else
         m_Phase = Phase::Damaged;

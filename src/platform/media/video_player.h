@@ -62,4 +62,6 @@ private:
     bool m_IsPlaying = false;
     bool m_Loop = false;
     bool m_PlaysOnActivation = false;
+    /// In a live list, until the first picture is decoded.
+    bool m_IsAwaitingPicture = false;
 };

@@ -5,6 +5,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <chrono>
 #include <cstring>
 
 VideoStream::VideoStream(std::shared_ptr<const VideoClip> clip)
@@ -29,6 +30,17 @@ Texture* VideoStream::Show(int frame) {
     m_Texture.Write(std::move(picture));
     m_ShownFrame = frame;
     return &m_Texture;
+}
+
+bool VideoStream::IsReady(int frame) {
+    const auto isDecoded = [this] { return m_Ordered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    if (frame == m_ShownFrame)
+        return true;
+    if (m_OrderedFrame >= 0 && !isDecoded())
+        return false;
+    if (frame != m_OrderedFrame)
+        Order(frame);
+    return isDecoded();
 }
 
 void VideoStream::Order(int frame) {

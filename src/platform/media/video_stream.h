@@ -19,6 +19,9 @@ public:
 
     /// The texture, with exactly that frame on it. Null when the clip is damaged.
     [[nodiscard]] Texture* Show(int frame);
+    /// Whether `Show` would return at once. Asks for the frame, unless another is still being decoded.
+    [[nodiscard]] bool IsReady(int frame);
+    [[nodiscard]] bool HasShown() const { return m_ShownFrame >= 0; }
 
 private:
     void Order(int frame);

@@ -1,6 +1,10 @@
 #include "media_test.h"
 
 #include "platform/media/video_player.h"
+#include "platform/ui/canvas.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -60,6 +64,29 @@ TEST_F(Video, WaitsWhenPreparedAndLoops) {
     Wait(1.5f);
     EXPECT_EQ(ShownFrame(), 3);
     EXPECT_EQ(events, "prepared end end ");
+}
+
+TEST_F(Video, AWindowGoesOnWithoutTheFirstPictureAndTheClipStartsWhenItIsShown) {
+    VideoPlayer& player = Player(R"(clip="Film" play="true")");
+    DrawList list;
+    list.SetLive(true);
+    const auto isDrawn = [&] {
+        Canvas::Current().Draw(list, {720, 1280});
+        return list.IsComplete();
+    };
+    Wait(0.05f);
+    EXPECT_FALSE(isDrawn()) << "the decoder had only just been asked";
+    const double time = player.Time();
+    Wait(0.3f);
+    EXPECT_EQ(player.Time(), time);
+
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !isDrawn() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(list.IsComplete());
+    Wait(0.15f);
+    EXPECT_NEAR(player.Time(), time + 0.15, 0.02);
+    EXPECT_TRUE(isDrawn());
 }
 
 TEST_F(Video, AMissingOrDamagedClipIsAnErrorAndNoEnd) {
