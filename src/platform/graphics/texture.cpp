@@ -42,17 +42,26 @@ std::shared_ptr<Texture> Texture::FromPainter(std::string name, ImageSize size, 
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string bytes) {
-    const std::optional<ImageSize> size = Image::MeasurePng(bytes);
+    const std::string_view png = bytes;
+    return FromPng(std::move(name), png, [bytes = std::move(bytes)] { return Image::DecodePng(bytes); });
+}
+
+std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view png, Painter paint) {
+    const std::optional<ImageSize> size = Image::MeasurePng(png);
     if (!size)
         return nullptr;
-    const bool isOpaque = PlainPng(bytes, *size).IsOpaque();
-    auto texture = FromPainter(std::move(name), *size, [png = std::move(bytes)] { return Image::DecodePng(png); });
-    texture->m_IsOpaque = isOpaque;
+    auto texture = FromPainter(std::move(name), *size, std::move(paint));
+    texture->m_IsOpaque = PlainPng(png, *size).IsOpaque();
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& path) {
-    std::shared_ptr<Texture> texture = FromPng(path, source.Read(path).value_or(""));
+    // The file is read again whenever the picture is painted, so that no copy of it is held meanwhile.
+    const auto paint = [read = source.ReaderOf(path)] {
+        const std::optional<std::string> bytes = read();
+        return bytes ? Image::DecodePng(*bytes) : std::nullopt;
+    };
+    std::shared_ptr<Texture> texture = FromPng(path, source.Read(path).value_or(""), paint);
     if (!texture)
         Log::Error("The picture {0} is damaged", path);
     return texture;
@@ -78,6 +87,9 @@ void Texture::Write(Image image, int x, int y) {
 
 Texture::Painting Texture::Paint() const {
     Painting painting{m_Paint()};
+    // A file that has changed since it was measured is damage too.
+    if (painting.image && painting.image->Size() != m_Size)
+        painting.image.reset();
     if (painting.image)
         painting.isOpaque = Premultiply(*painting.image);
     return painting;

@@ -44,6 +44,9 @@ public:
 
 private:
     friend class Renderer;
+
+    /// Measures the picture and keeps `paint`, which makes it from the same bytes.
+    [[nodiscard]] static std::shared_ptr<Texture> FromPng(std::string name, std::string_view png, Painter paint);
     friend class TextureStock;
 
     /// Premultiplied pixels on their way to the driver.

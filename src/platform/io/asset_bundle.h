@@ -13,11 +13,14 @@ public:
 
     [[nodiscard]] bool Contains(const std::string& path) const override;
     [[nodiscard]] std::optional<std::string> Read(const std::string& path) const override;
+    /// It keeps the file open.
+    [[nodiscard]] Reader ReaderOf(const std::string& path) const override;
 
-    /// Closes the file and lets go of the loaded assets; one that is still shown lasts until its holder is gone.
+    /// Lets go of the file and of the loaded assets. One that is still shown lasts, with the file, until its holder is
+    /// gone.
     void Unload();
     [[nodiscard]] bool IsLoaded() const { return m_File != nullptr; }
 
 private:
-    std::unique_ptr<BundleFile> m_File;
+    std::shared_ptr<const BundleFile> m_File;
 };

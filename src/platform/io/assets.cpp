@@ -72,6 +72,10 @@ std::optional<std::string> Resources::Read(const std::string& path) const {
     return ReadFile(Locate(path));
 }
 
+AssetSource::Reader Resources::ReaderOf(const std::string& path) const {
+    return [file = Locate(path)] { return ReadFile(file); };
+}
+
 std::filesystem::path Resources::Locate(const std::string& path) const {
     std::filesystem::path file;
     for (const std::filesystem::path& folder : m_Folders) {

@@ -3,6 +3,7 @@
 #include "base/ambient.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,8 +44,12 @@ public:
     AssetSource& operator=(const AssetSource&) = delete;
     virtual ~AssetSource();
 
+    /// Reads a file again, later and on any thread. It keeps what it needs, so it outlives its source.
+    using Reader = std::function<std::optional<std::string>()>;
+
     [[nodiscard]] virtual bool Contains(const std::string& path) const = 0;
     [[nodiscard]] virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    [[nodiscard]] virtual Reader ReaderOf(const std::string& path) const = 0;
 
     /// Empty when there is no such file, which is not logged, or when it is broken. The extension may be left out.
     template <class T>
@@ -79,6 +84,7 @@ public:
 
     [[nodiscard]] bool Contains(const std::string& path) const override;
     [[nodiscard]] std::optional<std::string> Read(const std::string& path) const override;
+    [[nodiscard]] Reader ReaderOf(const std::string& path) const override;
     /// Where the file lies, or would lie.
     [[nodiscard]] std::filesystem::path Locate(const std::string& path) const;
 

@@ -1,6 +1,9 @@
+#include "base/files.h"
 #include "packer/convert/bitmap.h"
+#include "packer/zip_writer.h"
 #include "platform/graphics/plain_png.h"
 #include "platform/graphics/texture.h"
+#include "platform/io/asset_bundle.h"
 #include "platform/ui/texture_widget.h"
 #include "support/host/host_test.h"
 
@@ -96,6 +99,25 @@ TEST_F(ImageTest, ALargePictureIsLetGoWhileHiddenAndPaintedAgainWhenItReturns) {
         EXPECT_EQ(Picture().At(360, 640) == kRed, isShown);
         EXPECT_EQ(paintings, paintingsSoFar);
     }
+}
+
+TEST_F(ImageTest, APictureIsReadAgainWhenPaintedAndOutlivesItsBundle) {
+    const std::filesystem::path path = DataFolder() / "pictures.bundle";
+    WriteFile(path, Packer::MakeZip({{"red.png", Image(2, 2, {255, 0, 0, 255}).EncodePng()}}));
+    std::shared_ptr<AssetBundle> bundle = AssetBundle::Open(path);
+    ASSERT_TRUE(bundle);
+    const std::shared_ptr<Texture> red = bundle->Load<Texture>("red");
+    bundle->Unload();
+    bundle.reset();
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->ReadPixels().value_or(Image()).Pixels(), Image(2, 2, {255, 0, 0, 255}).Pixels());
+
+    // A loose file that changes its size before it is painted is damage, not a picture of another size.
+    AddResource("Textures/grows.png", Image(2, 2).EncodePng());
+    Build(R"(<Texture image="Textures/grows" size="100 100"/>)");
+    AddResource("Textures/grows.png", Image(4, 4, {0, 255, 0, 255}).EncodePng());
+    EXPECT_EQ(Picture().At(360, 640), Picture().At(0, 0));
+    EXPECT_EQ(TakeLogged("grows is damaged"), 1);
 }
 
 TEST_F(ImageTest, APictureDamagedPastItsHeaderIsLoggedOnceWhenDrawn) {
