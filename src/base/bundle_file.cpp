@@ -4,6 +4,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace {
 
 /// A damaged directory may claim any size.
@@ -41,6 +43,20 @@ std::optional<std::string> BundleFile::Read(const std::string& name) const {
             zip_fread(entry.get(), &beyond, 1) == 0)
             return bytes;
     }
+    Log::Warning("The bundle entry {0} is damaged", name);
+    return std::nullopt;
+}
+
+std::optional<std::string> BundleFile::ReadStart(const std::string& name, std::size_t count) const {
+    const std::lock_guard lock(m_Mutex);
+    zip_stat_t status;
+    if (zip_stat(m_Archive, name.c_str(), 0, &status) != 0)
+        return std::nullopt;
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(m_Archive, status.index, 0),
+                                                                  zip_fclose);
+    std::string bytes(std::min<zip_uint64_t>(status.size, count), '\0');
+    if (entry && zip_fread(entry.get(), bytes.data(), bytes.size()) == std::ssize(bytes))
+        return bytes;
     Log::Warning("The bundle entry {0} is damaged", name);
     return std::nullopt;
 }

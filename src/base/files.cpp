@@ -2,22 +2,23 @@
 
 #include "base/log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t limit) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return std::nullopt;
 
     std::string bytes;
     if (struct stat status{}; ::fstat(file, &status) == 0 && S_ISREG(status.st_mode))
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), limit));
     char block[1 << 16];
     ssize_t count = 0;
-    while ((count = ::read(file, block, sizeof block)) > 0)
+    while (bytes.size() < limit && (count = ::read(file, block, std::min(sizeof block, limit - bytes.size()))) > 0)
         bytes.append(block, static_cast<std::size_t>(count));
     ::close(file);
     if (count < 0)

@@ -8,8 +8,9 @@
 /// Who may read a file that we write.
 enum class FileAccess { Ordinary, OwnerOnly };
 
-/// Empty when the file is missing or unreadable.
-[[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Empty when the file is missing or unreadable. Only the first `limit` bytes are read.
+[[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                                  std::size_t limit = std::string::npos);
 
 /// Writes the file whole or not at all, making its folders. On failure the old file survives and a warning is logged.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Ordinary);

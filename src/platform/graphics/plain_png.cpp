@@ -72,6 +72,22 @@ PlainPng::PlainPng(std::string_view bytes, ImageSize size) : m_Size(size) {
     }
 }
 
+bool PlainPng::StartsOpaque(std::string_view start) {
+    bool isRgb = false;
+    for (std::size_t at = kSignatureSize; at + 3 * kFieldSize <= start.size();) {
+        const std::string_view type = start.substr(at + kFieldSize, kFieldSize);
+        const std::string_view data = start.substr(at + 2 * kFieldSize, BigEndian(start.substr(at, kFieldSize)));
+        if (type == "IHDR")
+            isRgb = data.ends_with(kRgbFormat);
+        else if (type == "tRNS")
+            return false;
+        else if (type == "IDAT")
+            return isRgb;
+        at += 3 * kFieldSize + data.size();
+    }
+    return false;
+}
+
 std::optional<Image> PlainPng::Decode() const {
     if (m_Channels == 0)
         return std::nullopt;

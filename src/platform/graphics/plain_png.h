@@ -11,6 +11,8 @@ public:
 
     /// Whether the file has no alpha channel. False for any other kind of file.
     [[nodiscard]] bool IsOpaque() const { return m_Channels == 3; }
+    /// The same, told from the chunks before the pixels of a file that starts so. False when it stops before them.
+    [[nodiscard]] static bool StartsOpaque(std::string_view start);
     /// Empty for any other kind of file, and for a damaged one.
     [[nodiscard]] std::optional<Image> Decode() const;
 

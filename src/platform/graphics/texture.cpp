@@ -7,6 +7,9 @@
 
 namespace {
 
+/// Enough of one of our files to reach its pixels.
+constexpr std::size_t kStartBytes = 4096;
+
 /// Filtering premultiplied pixels leaves no dark fringe around a shape. Answers whether all of them are opaque.
 bool Premultiply(Image& image) {
     bool isOpaque = true;
@@ -46,12 +49,12 @@ std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string bytes) {
     return FromPng(std::move(name), png, [bytes = std::move(bytes)] { return Image::DecodePng(bytes); });
 }
 
-std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view png, Painter paint) {
-    const std::optional<ImageSize> size = Image::MeasurePng(png);
+std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view start, Painter paint) {
+    const std::optional<ImageSize> size = Image::MeasurePng(start);
     if (!size)
         return nullptr;
     auto texture = FromPainter(std::move(name), *size, std::move(paint));
-    texture->m_IsOpaque = PlainPng(png, *size).IsOpaque();
+    texture->m_IsOpaque = PlainPng::StartsOpaque(start);
     return texture;
 }
 
@@ -61,7 +64,7 @@ std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& p
         const std::optional<std::string> bytes = read();
         return bytes ? Image::DecodePng(*bytes) : std::nullopt;
     };
-    std::shared_ptr<Texture> texture = FromPng(path, source.Read(path).value_or(""), paint);
+    std::shared_ptr<Texture> texture = FromPng(path, source.ReadStart(path, kStartBytes).value_or(""), paint);
     if (!texture)
         Log::Error("The picture {0} is damaged", path);
     return texture;

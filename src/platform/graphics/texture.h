@@ -45,8 +45,8 @@ public:
 private:
     friend class Renderer;
 
-    /// Measures the picture and keeps `paint`, which makes it from the same bytes.
-    [[nodiscard]] static std::shared_ptr<Texture> FromPng(std::string name, std::string_view png, Painter paint);
+    /// Measures the picture from the start of its file, and keeps `paint`, which makes it from the whole.
+    [[nodiscard]] static std::shared_ptr<Texture> FromPng(std::string name, std::string_view start, Painter paint);
     friend class TextureStock;
 
     /// Premultiplied pixels on their way to the driver.

@@ -13,6 +13,7 @@ public:
 
     [[nodiscard]] bool Contains(const std::string& path) const override;
     [[nodiscard]] std::optional<std::string> Read(const std::string& path) const override;
+    [[nodiscard]] std::optional<std::string> ReadStart(const std::string& path, std::size_t count) const override;
     /// It keeps the file open.
     [[nodiscard]] Reader ReaderOf(const std::string& path) const override;
 

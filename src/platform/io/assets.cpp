@@ -72,6 +72,10 @@ std::optional<std::string> Resources::Read(const std::string& path) const {
     return ReadFile(Locate(path));
 }
 
+std::optional<std::string> Resources::ReadStart(const std::string& path, std::size_t count) const {
+    return ReadFile(Locate(path), count);
+}
+
 AssetSource::Reader Resources::ReaderOf(const std::string& path) const {
     return [file = Locate(path)] { return ReadFile(file); };
 }

@@ -49,6 +49,8 @@ public:
 
     [[nodiscard]] virtual bool Contains(const std::string& path) const = 0;
     [[nodiscard]] virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    /// At most the first `count` bytes.
+    [[nodiscard]] virtual std::optional<std::string> ReadStart(const std::string& path, std::size_t count) const = 0;
     [[nodiscard]] virtual Reader ReaderOf(const std::string& path) const = 0;
 
     /// Empty when there is no such file, which is not logged, or when it is broken. The extension may be left out.
@@ -84,6 +86,7 @@ public:
 
     [[nodiscard]] bool Contains(const std::string& path) const override;
     [[nodiscard]] std::optional<std::string> Read(const std::string& path) const override;
+    [[nodiscard]] std::optional<std::string> ReadStart(const std::string& path, std::size_t count) const override;
     [[nodiscard]] Reader ReaderOf(const std::string& path) const override;
     /// Where the file lies, or would lie.
     [[nodiscard]] std::filesystem::path Locate(const std::string& path) const;

@@ -9,12 +9,20 @@
 
 #include <algorithm>
 #include <bit>
+#include <random>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
 using ImageTest = HostTest;
+
+/// As the packer writes it.
+std::string Plain(const Image& image) {
+    Packer::Bitmap bitmap{image.Width(), image.Height()};
+    std::ranges::transform(image.Pixels(), bitmap.pixels.begin(), std::bit_cast<std::uint32_t, Pixel>);
+    return bitmap.ToPng();
+}
 
 Image Sample() {
     Image image(3, 2, {10, 20, 30, 255});
@@ -38,10 +46,9 @@ TEST_F(ImageTest, ThePackersFilesAreReadTheQuickWay) {
         Image image(5, 9, {10, 20, 30, 255});
         image.At(4, 3) = {200, 100, 50, alpha};
         image.At(0, 8) = {1, 2, 3, 255};
-        Packer::Bitmap bitmap{image.Width(), image.Height()};
-        std::ranges::transform(image.Pixels(), bitmap.pixels.begin(), std::bit_cast<std::uint32_t, Pixel>);
-        std::string png = bitmap.ToPng();
+        std::string png = Plain(image);
         EXPECT_EQ(PlainPng(png, image.Size()).IsOpaque(), alpha == 255);
+        EXPECT_EQ(PlainPng::StartsOpaque(png.substr(0, 60)), alpha == 255);
         EXPECT_EQ(PlainPng(png, image.Size()).Decode().value_or(Image()).Pixels(), image.Pixels());
 
         png[png.find("IDAT") + 10] ^= 1;
@@ -50,19 +57,14 @@ TEST_F(ImageTest, ThePackersFilesAreReadTheQuickWay) {
 }
 
 TEST_F(ImageTest, APictureDecodedInTheMemoryOfALargerOneKeepsOnlyThePagesItNeeds) {
-    const auto plain = [](const Image& image) {
-        Packer::Bitmap bitmap{image.Width(), image.Height()};
-        std::ranges::transform(image.Pixels(), bitmap.pixels.begin(), std::bit_cast<std::uint32_t, Pixel>);
-        return bitmap.ToPng();
-    };
-    Image::Recycle(PlainPng(plain(Image(1200, 1200, {1, 2, 3, 255})), {1200, 1200}).Decode().value());
+    Image::Recycle(PlainPng(Plain(Image(1200, 1200, {1, 2, 3, 255})), {1200, 1200}).Decode().value());
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     // Pictures of several heights end at different places within a page, so that some end just before the scratch
     // space that decoding used past them.
     for (int height = 700; height < 708; ++height) {
         Image small(700, height, {4, 5, 6, 255});
         small.At(699, height - 1) = {7, 8, 9, 255};
-        std::optional<Image> decoded = PlainPng(plain(small), small.Size()).Decode();
+        std::optional<Image> decoded = PlainPng(Plain(small), small.Size()).Decode();
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->Pixels(), small.Pixels());
 
@@ -101,16 +103,25 @@ TEST_F(ImageTest, ALargePictureIsLetGoWhileHiddenAndPaintedAgainWhenItReturns) {
     }
 }
 
-TEST_F(ImageTest, APictureIsReadAgainWhenPaintedAndOutlivesItsBundle) {
+TEST_F(ImageTest, APictureIsMeasuredFromItsStartReadAgainWhenPaintedAndOutlivesItsBundle) {
+    // Large enough that its pixels lie far past the start that is read.
+    Image noise(300, 200);
+    std::mt19937 random(7);
+    for (Pixel& pixel : noise.Pixels())
+        pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), 9, 255};
     const std::filesystem::path path = DataFolder() / "pictures.bundle";
-    WriteFile(path, Packer::MakeZip({{"red.png", Image(2, 2, {255, 0, 0, 255}).EncodePng()}}));
+    WriteFile(path, Packer::MakeZip({{"opaque.png", Plain(noise)}, {"clear.png", Image(2, 2).EncodePng()}}));
     std::shared_ptr<AssetBundle> bundle = AssetBundle::Open(path);
     ASSERT_TRUE(bundle);
-    const std::shared_ptr<Texture> red = bundle->Load<Texture>("red");
+    ASSERT_GT(bundle->Read("opaque.png").value_or("").size(), 100'000u);
+    const std::shared_ptr<Texture> opaque = bundle->Load<Texture>("opaque"), clear = bundle->Load<Texture>("clear");
     bundle->Unload();
     bundle.reset();
-    ASSERT_TRUE(red);
-    EXPECT_EQ(red->ReadPixels().value_or(Image()).Pixels(), Image(2, 2, {255, 0, 0, 255}).Pixels());
+    ASSERT_TRUE(opaque && clear);
+    EXPECT_EQ(opaque->Size(), Vec2(300, 200));
+    EXPECT_TRUE(opaque->IsOpaque());
+    EXPECT_FALSE(clear->IsOpaque());
+    EXPECT_EQ(opaque->ReadPixels().value_or(Image()).Pixels(), noise.Pixels());
 
     // A loose file that changes its size before it is painted is damage, not a picture of another size.
     AddResource("Textures/grows.png", Image(2, 2).EncodePng());
