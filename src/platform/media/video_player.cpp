@@ -5,6 +5,7 @@
 #include "platform/scene/register.h"
 
 #include <cmath>
+#include <utility>
 
 REGISTER_ELEMENT(Video, VideoPlayer);
 
@@ -69,7 +70,7 @@ void VideoPlayer::Animate(float deltaTime) {
     } else if (m_Phase == Phase::Preparing) {
         m_Phase = Phase::Prepared;
         OnPrepared.Raise();
-    } else if (m_IsPlaying && !m_IsAwaitingPicture) {
+    } else if (m_IsPlaying && !std::exchange(m_IsAwaitingPicture, false)) {
         Advance(deltaTime);
     }
 }

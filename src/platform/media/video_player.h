@@ -62,6 +62,7 @@ private:
     bool m_IsPlaying = false;
     bool m_Loop = false;
     bool m_PlaysOnActivation = false;
-    /// In a live list, until the first picture is decoded.
+    /// Since a live list was last drawn without the first picture, which holds the time still. A window draws such a
+    /// list again each frame; a player that is not drawn goes on.
     bool m_IsAwaitingPicture = false;
 };

@@ -75,15 +75,18 @@ TEST_F(Video, AWindowGoesOnWithoutTheFirstPictureAndTheClipStartsWhenItIsShown) 
         return list.IsComplete();
     };
     Wait(0.05f);
-    EXPECT_FALSE(isDrawn()) << "the decoder had only just been asked";
     const double time = player.Time();
-    Wait(0.3f);
-    EXPECT_EQ(player.Time(), time);
-
+    EXPECT_FALSE(isDrawn()) << "the decoder had only just been asked";
+    // As the window does, the list is drawn again each frame until it is whole.
     for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         !isDrawn() && std::chrono::steady_clock::now() < deadline;)
+         std::chrono::steady_clock::now() < deadline;) {
+        Frame();
+        if (isDrawn())
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_TRUE(list.IsComplete());
+    EXPECT_EQ(player.Time(), time);
     Wait(0.15f);
     EXPECT_NEAR(player.Time(), time + 0.15, 0.02);
     EXPECT_TRUE(isDrawn());
