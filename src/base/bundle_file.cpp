@@ -28,6 +28,10 @@ bool BundleFile::Contains(const std::string& name) const {
 }
 
 std::optional<std::string> BundleFile::Read(const std::string& name) const {
+    return ReadStart(name, std::string::npos);
+}
+
+std::optional<std::string> BundleFile::ReadStart(const std::string& name, std::size_t count) const {
     const std::lock_guard lock(m_Mutex);
     zip_stat_t status;
     if (zip_stat(m_Archive, name.c_str(), 0, &status) != 0)
@@ -36,27 +40,14 @@ std::optional<std::string> BundleFile::Read(const std::string& name) const {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(m_Archive, status.index, 0),
                                                                   zip_fclose);
     if (entry && status.size <= kLargestEntry) {
-        std::string bytes(status.size, '\0');
+        std::string bytes(std::min<zip_uint64_t>(status.size, count), '\0');
         // Only the read that meets the end checks the entry's checksum.
+        const bool isWhole = bytes.size() == status.size;
         char beyond = 0;
         if (zip_fread(entry.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
-            zip_fread(entry.get(), &beyond, 1) == 0)
+            (!isWhole || zip_fread(entry.get(), &beyond, 1) == 0))
             return bytes;
     }
-    Log::Warning("The bundle entry {0} is damaged", name);
-    return std::nullopt;
-}
-
-std::optional<std::string> BundleFile::ReadStart(const std::string& name, std::size_t count) const {
-    const std::lock_guard lock(m_Mutex);
-    zip_stat_t status;
-    if (zip_stat(m_Archive, name.c_str(), 0, &status) != 0)
-        return std::nullopt;
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(m_Archive, status.index, 0),
-                                                                  zip_fclose);
-    std::string bytes(std::min<zip_uint64_t>(status.size, count), '\0');
-    if (entry && zip_fread(entry.get(), bytes.data(), bytes.size()) == std::ssize(bytes))
-        return bytes;
     Log::Warning("The bundle entry {0} is damaged", name);
     return std::nullopt;
 }

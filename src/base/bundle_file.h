@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool Contains(const std::string& name) const;
     /// Empty when there is no such entry, or when it is damaged.
     [[nodiscard]] std::optional<std::string> Read(const std::string& name) const;
-    /// At most the first `count` bytes, whose checksum is not checked.
+    /// At most the first `count` bytes. The checksum is checked only when they are the whole entry.
     [[nodiscard]] std::optional<std::string> ReadStart(const std::string& name, std::size_t count) const;
     [[nodiscard]] std::vector<std::string> Names() const;
 
