@@ -85,7 +85,7 @@ void VideoPlayer::Draw(DrawList& list) {
     m_IsAwaitingPicture = list.IsLive() && !m_Stream->HasShown() && !m_Stream->IsReady(frame);
     if (m_IsAwaitingPicture)
         return list.AwaitPicture();
-    if (Texture* picture = m_Stream->Show(frame))
+    if (Texture* picture = m_Stream->Show(frame, m_Loop))
         list.AddQuad(picture, Size() == Vec2(0) ? Rect::Around({}, picture->Size()) : Bounds(), picture->Bounds());
     else
         m_Phase = Phase::Damaged;

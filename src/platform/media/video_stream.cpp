@@ -17,7 +17,7 @@ VideoStream::~VideoStream() {
     sws_freeContext(m_Converter);
 }
 
-Texture* VideoStream::Show(int frame) {
+Texture* VideoStream::Show(int frame, bool loops) {
     if (frame == m_ShownFrame)
         return &m_Texture;
     if (frame != m_OrderedFrame)
@@ -26,7 +26,11 @@ Texture* VideoStream::Show(int frame) {
     m_OrderedFrame = -1;
     if (picture.IsEmpty())
         return nullptr;
-    Order((frame + 1) % m_Clip->FrameCount());
+    // Going back to the start takes as long as a few pictures, and a clip that ends may well be closed soon.
+    if (frame + 1 < m_Clip->FrameCount())
+        Order(frame + 1);
+    else if (loops)
+        Order(0);
     m_Texture.Write(std::move(picture));
     m_ShownFrame = frame;
     return &m_Texture;

@@ -17,8 +17,9 @@ public:
     VideoStream& operator=(const VideoStream&) = delete;
     ~VideoStream();
 
-    /// The texture, with exactly that frame on it. Null when the clip is damaged.
-    [[nodiscard]] Texture* Show(int frame);
+    /// The texture, with exactly that frame on it. Null when the clip is damaged. The picture after it is decoded
+    /// meanwhile, and after the last the first if the clip loops.
+    [[nodiscard]] Texture* Show(int frame, bool loops);
     /// Whether `Show` would return at once. Asks for the frame, unless another is still being decoded.
     [[nodiscard]] bool IsReady(int frame);
     [[nodiscard]] bool HasShown() const { return m_ShownFrame >= 0; }
