@@ -108,10 +108,12 @@ protected:
         Faults faults(game, m_Dice);
         Play(game, faults, inputs);
         m_Clock = game.Phone().Now();
-        // A forged record may name a scene that the story lacks, or an item or a character that has no picture.
+        // A forged record may name a scene that the story lacks, an item or a character that has no picture, or a
+        // mission that the table lacks.
         if (faults.HasForged()) {
             log.Take("The story has no next episode");
             log.Take(" has no sprite ");
+            log.Take("The table has no mission ");
         }
     }
 
