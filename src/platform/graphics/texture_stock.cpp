@@ -15,16 +15,15 @@ constexpr int kLatestFrames = 4;
 
 } // namespace
 
-void TextureStock::PaintAll(const std::vector<std::shared_ptr<Texture>>& textures,
-                            std::vector<Texture::Painting>& paintings) {
-    paintings.assign(textures.size(), {});
+void TextureStock::PaintAll() {
+    m_Paintings.assign(m_BeingPainted.size(), {});
     std::atomic<std::size_t> next = 0;
-    const auto paintNext = [&] {
-        for (std::size_t at = next++; at < textures.size(); at = next++)
-            paintings[at] = textures[at]->Paint();
+    const auto paintNext = [this, &next] {
+        for (std::size_t at = next++; at < m_BeingPainted.size(); at = next++)
+            m_Paintings[at] = m_BeingPainted[at]->Paint();
     };
     // No more helpers than there are cores to run them, or pictures to share out.
-    const std::size_t painters = std::min<std::size_t>(textures.size(), std::thread::hardware_concurrency());
+    const std::size_t painters = std::min<std::size_t>(m_BeingPainted.size(), std::thread::hardware_concurrency());
     std::vector<std::future<void>> helpers;
     for (std::size_t count = 1; count < painters; ++count)
         helpers.push_back(std::async(std::launch::async, paintNext));
@@ -39,9 +38,8 @@ TextureStock::~TextureStock() {
 
 void TextureStock::Prepare(const DrawList& list) {
     FinishPainting();
-    std::vector<std::shared_ptr<Texture>> unpainted = Hold(list);
-    PaintAll(unpainted, m_Paintings);
-    m_BeingPainted = std::move(unpainted);
+    m_BeingPainted = Hold(list);
+    PaintAll();
     FinishPainting();
 }
 
@@ -62,7 +60,7 @@ bool TextureStock::PrepareWithoutWaiting(const DrawList& list, const Action& pai
     }
     ++m_LateFrames;
     m_Painting = std::async(std::launch::async, [this, painted] {
-        PaintAll(m_BeingPainted, m_Paintings);
+        PaintAll();
         if (painted)
             painted();
     });

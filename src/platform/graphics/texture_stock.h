@@ -30,10 +30,9 @@ private:
     /// Holds what the list shows and lets go of what it no longer needs. Answers those still to be painted, the
     /// largest first.
     std::vector<std::shared_ptr<Texture>> Hold(const DrawList& list);
-    /// Paints each texture into its place in `paintings`, side by side. The calling thread paints too, whatever no
-    /// other has taken yet.
-    static void PaintAll(const std::vector<std::shared_ptr<Texture>>& textures,
-                         std::vector<Texture::Painting>& paintings);
+    /// Paints each of `m_BeingPainted` into its place in `m_Paintings`, side by side. The calling thread paints too,
+    /// whatever no other has taken yet.
+    void PaintAll();
     /// Hangs what the other threads painted.
     void FinishPainting();
 

@@ -79,11 +79,13 @@ void UIRoomSlot::OnTouch() {
     }
     PlayConfirm();
     GameManager& layers = GameManager::Instance();
-    if (layers.CheckResult<UIRoom>(UIRoom::kNOTIFY::CheckSpecialUI) && !IsSpecialNext()) {
+    bool isSpecialShown = layers.CheckResult<UIRoom>(UIRoom::kNOTIFY::CheckSpecialUI);
+    if (isSpecialShown && !IsSpecialNext()) {
         // The special episode was passed by, and only a later reply said so: the banner has outlived it.
         layers.Notify<UIRoom>(UIRoom::kNOTIFY::HideSpecialUI);
+        isSpecialShown = false;
     }
-    if (layers.CheckResult<UIRoom>(UIRoom::kNOTIFY::CheckSpecialUI))
+    if (isSpecialShown)
         UISpecialSelector::Open(*m_Data);
     else
         UIRoomInfo::Open(*m_Data);
