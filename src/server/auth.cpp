@@ -49,13 +49,15 @@ std::string SignIn(Store& store, const Json& request) {
 }
 
 std::string Reload(Store& store, const std::string& token) {
-    const std::string uid = SessionOf(store, token).uid;
-    return Describe(store, uid, store.OpenSession(uid));
+    const Session session = SessionOf(store, token);
+    // A device that another has outdated signs in again, and so takes the account back on purpose.
+    Expect(session.isCurrent, Status::Unauthorized);
+    return Describe(store, session.uid, store.RenewSession(session));
 }
 
 std::string Link(Store& store, const std::string& token, const Json& request) {
     const Session session = SessionOf(store, token);
-    Expect(session.isNewest, Status::Forbidden);
+    Expect(session.isCurrent, Status::Forbidden);
     const auto [provider, credential] = ReadIdentity(request);
     Expect(provider != kGuest, Status::BadRequest);
 

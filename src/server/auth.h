@@ -9,7 +9,8 @@ namespace GameServer {
 
 /// A credential that is not known yet makes an account.
 [[nodiscard]] std::string SignIn(Store& store, const Json& request);
-/// Any remembered token of the account will do, so a client whose last reload went unanswered can simply ask again.
+/// Any token of the account's newest sign-in will do, so a client whose last reload went unanswered can simply ask
+/// again; and none is outdated by it, so a reload that arrives late does no harm. Older tokens are refused with 401.
 [[nodiscard]] std::string Reload(Store& store, const std::string& token);
 /// Keeps the token, so nothing is lost with the reply.
 [[nodiscard]] std::string Link(Store& store, const std::string& token, const Json& request);

@@ -147,7 +147,7 @@ std::string Backend::Perform(const std::string& name, const std::string& uid, co
 std::string Backend::Identify(const std::string& token, const Json& request) {
     const Session session = SessionOf(m_Store, token);
     Expect(Argument<std::string>(request, "UUID") == session.uid, Status::Forbidden);
-    Require(session.isNewest, Error::DuplicateAccess);
+    Require(session.isCurrent, Error::DuplicateAccess);
     return session.uid;
 }
 

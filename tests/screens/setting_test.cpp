@@ -9,8 +9,10 @@
 #include "screens/setting/ui_privacy_popup.h"
 #include "services/backend_manager.h"
 #include "story/story_manager.h"
+#include "support/backend/wire_player.h"
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
+#include "support/web/fault_relay.h"
 
 using namespace Quillmoor;
 using namespace Constants;
@@ -22,6 +24,8 @@ using Topics = std::multiset<std::string>;
 
 class Settings : public GameTest {
 protected:
+    explicit Settings(const GameOptions& options = {}) : GameTest(options) {}
+
     bool OpenSettings(std::string_view button = "OnTouchSetting") {
         const bool isOpen = Press(button) && Reach("UISetting");
         Wait(0.3f);
@@ -167,6 +171,63 @@ TEST_F(Settings, ADeletedAccountStartsFromNothing) {
     ASSERT_TRUE(Press("OnTouchGoogle") && ReachTitle());
     EXPECT_EQ(Player().NAME, "");
     EXPECT_TRUE(Player().STORY.CLEAR.empty());
+}
+
+/// Settings whose calls pass a relay that can break them.
+class SettingsOverABadNetwork : public Settings {
+protected:
+    SettingsOverABadNetwork() : Settings({.relay = true}) {}
+
+    /// Asks from the title to delete the account, whose calls to the server meet `fault` as many times as given.
+    bool AskToDelete(FaultRelay::Fault fault, int count = 1) {
+        if (!ReachTitle() || !OpenSettings())
+            return false;
+        Relay().Break("/functions/storyCheat", fault, count);
+        Press("OnTouchDropAccount");
+        return AnswerYes();
+    }
+
+    /// Where a delivered reply takes the player: the title's sign-in buttons, with nobody signed in.
+    bool IsSignedOutAtTheTitle() {
+        return Reach("UITitle") && CanTap("OnTouchGoogle") && Account().empty() && Saved().LOGIN_TYPE == Login::None &&
+               !ShowsText(BundleText(999999));
+    }
+
+    /// Signs in as the scripted Google player, who has an account of their own after a deletion.
+    bool SignInAfresh(const std::string& deleted) {
+        return Press("OnTouchGoogle") && ReachTitle() && !Account().empty() && Account() != deleted;
+    }
+};
+
+TEST_F(SettingsOverABadNetwork, ADeletionWhoseReplyIsLostEndsAsADeliveredOne) {
+    using enum FaultRelay::Fault;
+    for (const auto fault : {None, CutBody, DropReply, FlipByte, ResetBefore, ServerError, Unavailable}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        ASSERT_TRUE(AskToDelete(fault));
+        const std::string deleted = Account();
+        EXPECT_TRUE(IsSignedOutAtTheTitle());
+        ASSERT_TRUE(SignInAfresh(deleted));
+    }
+}
+
+TEST_F(SettingsOverABadNetwork, ADeletionThatNeverGotAnAnswerIsFinishedByTheNextCall) {
+    ASSERT_TRUE(AskToDelete(FaultRelay::Fault::CutBody, 100));
+    const std::string deleted = Account();
+    EXPECT_EQ(TopLayer(), "UISetting");
+    Relay().Heal();
+    Back();
+    Press("OnTouchStart");
+    EXPECT_TRUE(IsSignedOutAtTheTitle());
+    ASSERT_TRUE(SignInAfresh(deleted));
+
+    // A deletion that never reached the server leaves the account to whoever signs in to it.
+    ASSERT_TRUE(AskToDelete(FaultRelay::Fault::ResetBefore, 100));
+    Relay().Heal();
+    (void)WirePlayer(ServerAddress(), Outside().script.games.localUserIdToken, Credential::kGoogle);
+    Back();
+    Press("OnTouchStart");
+    ASSERT_TRUE(Reach("UIPopUp"));
+    EXPECT_TRUE(ShowsText(BundleText(999999)));
 }
 
 TEST_F(Settings, WithoutAPlayerThereIsNothingToResetOrDeleteButTheLinkOpens) {

@@ -1,11 +1,15 @@
 #include "base/files.h"
+#include "data/network/network_manager.h"
+#include "framework/text/text_manager.h"
 #include "framework/util/util_manager.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/video_player.h"
 #include "screens/startup/initialization.h"
 #include "sdk/sdk.h"
+#include "support/backend/wire_player.h"
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
+#include "support/web/fault_relay.h"
 #include "support/web/loopback_server.h"
 
 #include <algorithm>
@@ -177,6 +181,51 @@ TEST_F(OutdatedClient, IsSentToTheStoreAndAskedAgainOnItsReturn) {
     EXPECT_EQ(TopLayer(), "UIBundle");
     Away(5);
     EXPECT_TRUE(Reach("UIPopUp"));
+}
+
+/// A player who has signed in before, whose calls pass a relay that can break them.
+class Returning : public GameTest {
+protected:
+    Returning() : GameTest({.relay = true}) {}
+
+    /// Whether a call to the server goes through, and the player is not told that the account is in use elsewhere.
+    bool Plays() {
+        const bool isAnswered = Await([](Action done) { NetworkManager::Instance().ReqReview(done); });
+        return isAnswered && !ShowsText(BundleText(999999));
+    }
+};
+
+TEST_F(Returning, AReloadThatArrivesLateLeavesThePlayerSignedIn) {
+    ASSERT_TRUE(ReachLobby());
+    // The client gives the reload up, and the first reload reaches the server only after the client has signed in
+    // again: by its credential at once, or by the same reload once the player touches the button.
+    for (const bool isSignInLost : {false, true}) {
+        SCOPED_TRACE(isSignInLost ? "reloaded again" : "signed in by credential");
+        Relay().Break("/auth/reload", FaultRelay::Fault::Abandon);
+        if (isSignInLost)
+            Relay().Break("/auth/sign-in", FaultRelay::Fault::ResetBefore);
+        Restart();
+        if (isSignInLost) {
+            ASSERT_TRUE(Press("OnTouchGoogle"));
+        }
+        ASSERT_TRUE(ReachTitle());
+        ASSERT_TRUE(Relay().AwaitHeld(1));
+        EXPECT_EQ(Relay().Release(), 1);
+        ASSERT_TRUE(Press("OnTouchStart") && DismissGreetings());
+        EXPECT_TRUE(Plays());
+    }
+    EXPECT_EQ(Player().NAME, "Wren");
+}
+
+TEST_F(Returning, IsToldOfASignInElsewhereHoweverManyFollowed) {
+    ASSERT_TRUE(ReachLobby());
+    for (int signIn = 0; signIn < 16; ++signIn)
+        (void)WirePlayer(ServerAddress(), Outside().script.games.localUserIdToken, Credential::kGoogle);
+    NetworkManager::Instance().ReqReview({});
+    ASSERT_TRUE(Reach("UIPopUp"));
+    EXPECT_TRUE(ShowsText(BundleText(999999)));
+    AnswerYes();
+    EXPECT_TRUE(Phone().IsQuitting());
 }
 
 } // namespace

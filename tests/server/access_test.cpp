@@ -42,14 +42,41 @@ TEST_F(Access, ImproperCallsGetAStatusAndChangeNothing) {
     EXPECT_EQ(player.Fetch(), before);
 }
 
-TEST_F(Access, OnlyTheNewestSignInPlaysAndALostReloadCanBeRepeated) {
+TEST_F(Access, OnlyASignInOutdatesTheOtherTokensOfTheAccount) {
+    const auto reload = [&](const std::string& token) { return Post("/auth/reload", "", token); };
+    const auto token = [&](const std::string& old) {
+        return Json::parse(reload(old).body)["token"].get<std::string>();
+    };
+    // 0 for a call that the rules take, else the code or the status.
+    const auto answer = [&](const std::string& held) {
+        WirePlayer device = player;
+        device.token = held;
+        const Json reply = device.Fetch();
+        if (reply.contains("STATUS"))
+            return reply["STATUS"].get<int>();
+        return reply.contains("ERROR") ? reply["ERROR"]["CODE"].get<int>() : 0;
+    };
+
+    const std::string first = player.token;
+    const std::string unanswered = token(first);
+    const std::string held = token(first);
+    const std::string late = token(first);
+    for (const std::string& given : {first, unanswered, held, late})
+        EXPECT_EQ(answer(given), 0) << "a reload, late or repeated, outdates no token of the same sign-in";
+
     const WirePlayer newer(server.Address(), "first-credential");
     EXPECT_EQ(newer.uid, player.uid);
-    EXPECT_EQ(player.Call("shop", 1, Index(316))["ERROR"]["CODE"], 9000);
+    for (const std::string& given : {first, held, late})
+        EXPECT_EQ(answer(given), 9000);
+    EXPECT_EQ(reload(held).status, 401) << "an outdated device signs in again";
     EXPECT_EQ(newer.Held(200), 100);
 
-    ASSERT_EQ(Post("/auth/reload", "", player.token).status, 200);
-    player.token = Json::parse(Post("/auth/reload", "", player.token).body)["token"];
+    for (int signIn = 0; signIn < 20; ++signIn)
+        (void)WirePlayer(server.Address(), "first-credential");
+    EXPECT_EQ(answer(held), 9000) << "however far behind";
+    EXPECT_EQ(answer("unknown"), 401);
+
+    player = WirePlayer(server.Address(), "first-credential");
     Buy(316);
     EXPECT_EQ(newer.Fetch()["ERROR"]["CODE"], 9000);
 }

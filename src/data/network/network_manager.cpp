@@ -21,6 +21,8 @@ using LoginType = SettingData::kLOGIN_TYPE;
 namespace {
 
 constexpr int kDuplicateAccessText = 999999;
+/// How often a deletion is sent before the player is left to try again.
+constexpr int kDropAccountAttempts = 4;
 
 const std::map<std::string, LoginType> kPROVIDER_IDS = {
     {Credential::kGoogle, LoginType::Google},
@@ -107,7 +109,11 @@ bool NetworkManager::Accept(const Json& reply, bool isError) {
 
     const int code = MemberOr<int>(*error, "CODE");
     Log::Warning("The server refused a request with code {0}", code);
-    if (code == kERROR_DUPLICATE_ACCESS)
+    if (code != kERROR_DUPLICATE_ACCESS)
+        return false;
+    if (NetworkManager& network = Instance(); network.m_OnDropAccount)
+        network.SendDropAccount(1);
+    else
         PopupManager::Instance().ShowPopup(kDuplicateAccessText, true, [] { UtilManager::Instance().KillApp(); });
     return false;
 }
@@ -142,6 +148,7 @@ void NetworkManager::ReqGetServerData(std::function<void(bool)> callback) {
 
 void NetworkManager::ReqSignIn(LoginType type) {
     m_LoginType = type;
+    m_OnDropAccount = {};
     BackendManager& backend = BackendManager::Instance();
     const auto result = DataManager::Instance().Tied([this](BackendManager::kAUTH_STATE state) { ResSignIn(state); });
     switch (type) {
@@ -180,8 +187,18 @@ void NetworkManager::UpdateLoginType() {
 }
 
 void NetworkManager::ReqDropAccount(Action callback) {
-    Send("storyCheat", 0, {}, [callback](Json& reply, bool isError) {
-        if (Accept(reply, isError))
-            RunIfSet(callback);
+    m_OnDropAccount = std::move(callback);
+    SendDropAccount(kDropAccountAttempts);
+}
+
+void NetworkManager::SendDropAccount(int attempts) {
+    Send("storyCheat", 0, {}, [this, attempts](Json& reply, bool isError) {
+        if (!isError) {
+            const Action done = std::exchange(m_OnDropAccount, {});
+            if (Accept(reply, isError))
+                RunIfSet(done);
+        } else if (attempts > 1) {
+            SendDropAccount(attempts - 1);
+        }
     });
 }

@@ -36,6 +36,7 @@ public:
     void ResSignIn(Quillmoor::BackendManager::kAUTH_STATE state);
     /// Takes the kind of sign-in from the signed-in account.
     void UpdateLoginType();
+    /// Asks again when the answer is lost, since the server answers a repeated deletion as it did the first.
     void ReqDropAccount(Action callback);
 
     // The player.
@@ -111,6 +112,7 @@ private:
     /// Whether the reply is neither a failure nor a refusal. It tells the player when the account is in use elsewhere.
     [[nodiscard]] static bool Accept(const Json& reply, bool isError);
     void ResGetUserData(Json& reply, bool isError);
+    void SendDropAccount(int attempts);
 
     /// Sends the default node with `keys`, an object or null, after it.
     void Send(std::string function, int apiType, const Json& keys, ReplyCallback callback);
@@ -118,4 +120,7 @@ private:
     [[nodiscard]] ReplyCallback CollectThen(RewardCallback callback);
 
     SettingData::kLOGIN_TYPE m_LoginType = SettingData::kLOGIN_TYPE::None;
+    /// The end of a deletion that has had no answer yet. Until the next sign-in, a refusal as from an account in use
+    /// elsewhere may be the server telling of that deletion; asking once more tells which.
+    Action m_OnDropAccount;
 };

@@ -11,8 +11,6 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 constexpr std::size_t kUidBytes = 14;
 constexpr std::size_t kTokenBytes = 32;
-/// Older sessions are remembered so that they can be told why they are turned away.
-constexpr int kSessionsKept = 16;
 /// A call is sent again within moments, and a client has only a few under way.
 constexpr int kRepliesKept = 16;
 
@@ -22,7 +20,8 @@ constexpr const char* kSchema = R"(
         id INTEGER PRIMARY KEY, uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
         provider TEXT NOT NULL, digest TEXT NOT NULL, UNIQUE (provider, digest), UNIQUE (uid, provider));
     CREATE TABLE IF NOT EXISTS sessions (
-        id INTEGER PRIMARY KEY, uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, digest TEXT NOT NULL UNIQUE);
+        id INTEGER PRIMARY KEY, uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, digest TEXT NOT NULL UNIQUE,
+        sign_in INTEGER);
     CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (uid);
     CREATE TABLE IF NOT EXISTS deleted_sessions (digest TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS players (
@@ -53,7 +52,12 @@ Store::Store(const std::filesystem::path& folder) {
     m_Database = std::make_unique<SQLite::Database>((folder / "server.db").string(),
                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
     m_Database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-    Transact([this] { m_Database->exec(kSchema); });
+    Transact([this] {
+        m_Database->exec(kSchema);
+        // Sessions from before reloads kept their sign-in are each a sign-in of their own.
+        if (!Query(*m_Database, "SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'sign_in'").executeStep())
+            m_Database->exec("ALTER TABLE sessions ADD COLUMN sign_in INTEGER");
+    });
 }
 
 Store::~Store() = default;
@@ -104,20 +108,27 @@ std::vector<std::string> Store::Providers(const std::string& uid) {
 std::string Store::OpenSession(const std::string& uid) {
     std::string token = RandomHex(kTokenBytes);
     Query(*m_Database, "INSERT INTO sessions (uid, digest) VALUES (?, ?)", uid, Digest(token)).exec();
-    Query(*m_Database,
-          "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE uid = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-          uid, kSessionsKept)
+    return token;
+}
+
+std::string Store::RenewSession(const Session& session) {
+    std::string token = RandomHex(kTokenBytes);
+    Query(*m_Database, "INSERT INTO sessions (uid, digest, sign_in) VALUES (?, ?, ?)", session.uid, Digest(token),
+          session.signIn)
         .exec();
     return token;
 }
 
 std::optional<Session> Store::FindSession(const std::string& token) {
-    Query query(*m_Database,
-                "SELECT uid, id = (SELECT max(id) FROM sessions WHERE uid = s.uid) FROM sessions s WHERE digest = ?",
+    // The newest session always belongs to the newest sign-in, since only that one is renewed.
+    Query query(*m_Database, R"(
+        SELECT uid, coalesce(sign_in, id),
+               coalesce(sign_in, id) = (SELECT coalesce(sign_in, id) FROM sessions WHERE uid = s.uid ORDER BY id DESC LIMIT 1)
+        FROM sessions s WHERE digest = ?)",
                 Digest(token));
     if (!query.executeStep())
         return std::nullopt;
-    return Session{query.Text(0), query.getColumn(1).getInt() != 0};
+    return Session{query.Text(0), query.getColumn(1).getInt64(), query.getColumn(2).getInt() != 0};
 }
 
 std::optional<StoredPlayer> Store::LoadPlayer(const std::string& uid) {

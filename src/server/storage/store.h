@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,10 +15,13 @@ class Database;
 
 namespace GameServer {
 
+/// A token, and the sign-in that it came from. Reloads give new tokens of the same sign-in.
 struct Session {
     std::string uid;
+    /// The first session of the sign-in.
+    std::int64_t signIn = 0;
     /// False once the account has signed in again.
-    bool isNewest = false;
+    bool isCurrent = false;
 };
 
 /// Three JSON texts.
@@ -47,8 +51,11 @@ public:
     /// In the order in which they were added.
     [[nodiscard]] std::vector<std::string> Providers(const std::string& uid);
 
-    /// Gives the token of a new session, which from now on is the account's newest.
+    /// Gives the token of a new sign-in, which outdates every other session of the account.
     [[nodiscard]] std::string OpenSession(const std::string& uid);
+    /// Gives another token of the same sign-in, which outdates nothing.
+    [[nodiscard]] std::string RenewSession(const Session& session);
+    /// Outdated sessions are kept, so that they can be told why they are turned away.
     [[nodiscard]] std::optional<Session> FindSession(const std::string& token);
 
     [[nodiscard]] std::optional<StoredPlayer> LoadPlayer(const std::string& uid);

@@ -268,7 +268,7 @@ struct FaultRelay::State {
             const std::lock_guard lock(mutex);
             call.fault = Take(call.path);
             calls.push_back(call);
-            if (call.fault == Fault::Hold) {
+            if (call.fault == Fault::Hold || call.fault == Fault::Abandon) {
                 entry = held.emplace_back(std::make_shared<Held>());
                 changed.notify_all();
             }
@@ -282,6 +282,7 @@ struct FaultRelay::State {
         }
         case Fault::ServerError: SendAll(client, StatusReply("500 Internal Server Error")); return true;
         case Fault::Unavailable: SendAll(client, StatusReply("503 Service Unavailable")); return true;
+        case Fault::Abandon: shutdown(client, SHUT_RDWR); [[fallthrough]];
         case Fault::Hold:
             if (!AwaitRelease(entry))
                 return false;

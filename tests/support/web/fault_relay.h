@@ -25,6 +25,9 @@ public:
         FlipByte,
         /// Keeps the call until `Release`, then passes it on and answers it if its client still waits.
         Hold,
+        /// Keeps the call as `Hold` does, but ends the client's connection at once, as a client that gave up waiting
+        /// would. The call reaches the server only on `Release`, later than any that the client sends after it.
+        Abandon,
     };
 
     struct Call {
