@@ -201,16 +201,20 @@ TEST_F(Returning, AReloadThatArrivesLateLeavesThePlayerSignedIn) {
     // again: by its credential at once, or by the same reload once the player touches the button.
     for (const bool isSignInLost : {false, true}) {
         SCOPED_TRACE(isSignInLost ? "reloaded again" : "signed in by credential");
-        Relay().Break("/auth/reload", FaultRelay::Fault::Abandon);
+        // Twice each, since the client sends a call again by itself when the connection it reused dies.
+        Relay().Break("/auth/reload", FaultRelay::Fault::Abandon, 2);
         if (isSignInLost)
-            Relay().Break("/auth/sign-in", FaultRelay::Fault::ResetBefore);
+            Relay().Break("/auth/sign-in", FaultRelay::Fault::ResetBefore, 2);
         Restart();
         if (isSignInLost) {
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("OnTouchGoogle"); }));
+            Relay().Heal();
             ASSERT_TRUE(Press("OnTouchGoogle"));
         }
         ASSERT_TRUE(ReachTitle());
+        Relay().Heal();
         ASSERT_TRUE(Relay().AwaitHeld(1));
-        EXPECT_EQ(Relay().Release(), 1);
+        EXPECT_GE(Relay().Release(), 1);
         ASSERT_TRUE(Press("OnTouchStart") && DismissGreetings());
         EXPECT_TRUE(Plays());
     }
