@@ -147,9 +147,16 @@ TEST_F(Economy, AMissionTakesItsTimeUnlessShortened) {
     server.now += 290 * kSecond;
     Refused(Error::TooEarly, "mission", 4);
     server.now += 10 * kSecond;
-    Json reply = Accepted("mission", 4);
+    const std::string seen = Format(R"("DT":"{0}")", player.Fetch()["DT"].get<std::int64_t>());
+    const Json reply = Accepted("mission", 4, seen);
     EXPECT_EQ(reply["MISSION"]["EDDT"], 0);
     EXPECT_EQ(reply["MISSION"]["INDEX"], other);
-    Accepted("mission", 4);
+    server.now += kSecond;
+    EXPECT_EQ(Accepted("mission", 4, seen)["OBTAIN_ITEM"], reply["OBTAIN_ITEM"]) << "sent again after a lost reply";
     EXPECT_EQ(player.Held(201), 4);
+    Refused(Error::OutOfOrder, "mission", 4);
+
+    Accepted("mission", 2, R"("AD":false)");
+    Refused(Error::OutOfOrder, "mission", 4);
+    Refused(Error::OutOfOrder, "mission", 4, seen); // a change came after the finish
 }
