@@ -29,6 +29,23 @@ const std::map<std::string, std::string (*)(const Site&, const Json&)> kAdminFun
     {"uploadServerData", UploadServerData},
 };
 
+/// Two calls with the same digest are the same call sent twice. The game's every call carries its clocks, `LOCAL_DT`
+/// and `DT`, so two real taps differ.
+std::string CallDigest(std::string_view path, const std::string& token, const std::string& body) {
+    std::string call(path);
+    call.append("\n").append(token).append("\n").append(body);
+    return Digest(call);
+}
+
+/// A call with none of the client's clocks in it cannot be told from a second real one, so it is done each time.
+bool TellsTapsApart(const Json& request) {
+    return request.contains("LOCAL_DT") || request.contains("DT") || request.contains("PACKET");
+}
+
+std::string RefusalText(const Refusal& refusal) {
+    return ToJsonText({{"ERROR", {{"CODE", static_cast<int>(refusal.code)}, {"INDEX", 0}}}});
+}
+
 Time SystemTime() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -75,7 +92,7 @@ std::string Backend::CallFunction(const std::string& name, const std::string& to
     try {
         return Transact([&] { return Dispatch(name, token, body); });
     } catch (const Refusal& refusal) {
-        return ToJsonText({{"ERROR", {{"CODE", static_cast<int>(refusal.code)}, {"INDEX", 0}}}});
+        return RefusalText(refusal);
     }
 }
 
@@ -103,9 +120,28 @@ std::string Backend::Dispatch(const std::string& name, const std::string& token,
     }
     const auto request = ParseObject(body);
     const std::string uid = Identify(token, *request);
+    if (!TellsTapsApart(*request))
+        return Perform(name, uid, *request);
+
+    // The reply is kept in the same transaction as the change, so a call sent again, also while the first is still
+    // being worked out, is answered as the first was and changes nothing.
+    const std::string key = CallDigest("functions/" + name, token, body);
+    if (std::optional<std::string> kept = m_Store.FindReply(key))
+        return std::move(*kept);
+    std::string reply;
+    try {
+        reply = Perform(name, uid, *request);
+    } catch (const Refusal& refusal) {
+        reply = RefusalText(refusal);
+    }
+    m_Store.KeepReply(uid, key, reply);
+    return reply;
+}
+
+std::string Backend::Perform(const std::string& name, const std::string& uid, const Json& request) {
     if (kAccountFunctions.contains(name))
-        return kAccountFunctions.at(name)(m_Store, uid, *request, m_Clock());
-    return Play(kGameFunctions.at(name), uid, *request);
+        return kAccountFunctions.at(name)(m_Store, uid, request, m_Clock());
+    return Play(kGameFunctions.at(name), uid, request);
 }
 
 std::string Backend::Identify(const std::string& token, const Json& request) {

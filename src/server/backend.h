@@ -24,6 +24,8 @@ public:
 private:
     std::string Transact(const std::function<std::string()>& work);
     std::string Dispatch(const std::string& name, const std::string& token, const std::string& body);
+    /// Runs a function of the account, or refuses it.
+    std::string Perform(const std::string& name, const std::string& uid, const Json& request);
     /// The account that may make this request.
     std::string Identify(const std::string& token, const Json& request);
     std::string Play(void (*function)(Call&), const std::string& uid, const Json& request);

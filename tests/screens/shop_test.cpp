@@ -7,6 +7,9 @@
 #include "screens/shop/ui_shop.h"
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
+#include "support/web/fault_relay.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -20,6 +23,8 @@ constexpr int kTwoTickets = 316, kHamper = 319, kScraps = 320, kFirstPost = 322;
 
 class Shop : public GameTest {
 protected:
+    explicit Shop(const GameOptions& options = {}) : GameTest(options) {}
+
     void SetUp() override { ASSERT_TRUE(ReachLobby()); }
 
     void Open(UIShop::kNOTIFY tab) {
@@ -203,6 +208,63 @@ TEST_F(Shop, TheSaleShowsOnceAndOnlyStrictlyInsideItsWindow) {
     Press("OnTouchConfirm");
     EXPECT_TRUE(WaitUntil([&] { return Outside().script.offerwall.shows == 1; }));
     EXPECT_EQ(TopLayer(), "UICurrencySalePopUp");
+}
+
+/// The shop over a network that loses replies.
+class ShopThroughRelay : public Shop {
+protected:
+    ShopThroughRelay() : Shop({.relay = true}) {}
+
+    /// The whole record, as the server has it.
+    Json ServerRecord() {
+        Json record;
+        EXPECT_TRUE(Await([&](const Action& done) {
+            auto& network = NetworkManager::Instance();
+            network.Request("user", network.GetDefaultNode(1), [&record, done](Json& reply, bool) {
+                record = std::move(reply);
+                done();
+            });
+        }));
+        return record;
+    }
+
+    /// The shop's calls since the last look: each was passed on to the server, and the first lost its reply.
+    void ExpectSentTwice() {
+        std::vector<FaultRelay::Call> calls = Relay().TakeCalls();
+        std::erase_if(calls, [](const FaultRelay::Call& call) { return call.path != "/functions/shop"; });
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].fault, FaultRelay::Fault::DropReply);
+        EXPECT_EQ(calls[1].body, calls[0].body) << "the client sent it again by itself";
+    }
+};
+
+TEST_F(ShopThroughRelay, ACallSentAgainAfterItsReplyWasLostIsDoneOnce) {
+    const int gems = Held(kITEM_CASH);
+    const std::size_t mails = Player().MAIL.size();
+    Open(UIShop::kNOTIFY::ShowItem);
+    (void)Relay().TakeCalls();
+
+    Relay().Break("/functions/shop", FaultRelay::Fault::DropReply);
+    TapBuy(kTwoTickets);
+    AnswerYes();
+    ASSERT_TRUE(Reach("UIMailPopup"));
+    ExpectSentTwice();
+    EXPECT_EQ(Held(kITEM_CASH), gems - 40);
+    EXPECT_EQ(Player().MAIL.size(), mails + 1);
+    Back();
+    ASSERT_TRUE(Reach("UIShop"));
+
+    Relay().Break("/functions/shop", FaultRelay::Fault::DropReply);
+    Outside().script.offerwall.balance = 20;
+    Tap(*Root().Find("OnTouchOfferwall"));
+    EXPECT_TRUE(WaitUntil([&] { return Held(kITEM_CASH) == gems - 40 + 20; }));
+    Settle();
+    ExpectSentTwice();
+
+    const Json record = ServerRecord();
+    EXPECT_EQ(record["ITEM"][std::to_string(kITEM_CASH)]["QTY"], gems - 20);
+    EXPECT_EQ(record["MAIL"].size(), mails + 1);
+    EXPECT_EQ(Held(kITEM_CASH), gems - 20);
 }
 
 } // namespace

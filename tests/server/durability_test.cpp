@@ -74,3 +74,48 @@ TEST_F(ServerTest, FiftyParallelPurchasesWithGemsForOneBuyOne) {
     EXPECT_EQ(player.Held(200), 40);
     EXPECT_EQ(player.Fetch()["MAIL"].size(), 2u);
 }
+
+TEST_F(ServerTest, ACallThatComesAgainIsAnsweredAsTheFirstWasAndChangesNothing) {
+    // As the game sends them: its clock tells two real taps apart.
+    const auto call = [&](int apiType, const std::string& keys, int tap) {
+        Json request = {{"UUID", player.uid},
+                        {"LOCAL_DT", std::to_string(SmallGameServer::kStart + tap)},
+                        {"API_TYPE", apiType},
+                        {"SERVER_VERSION", 1}};
+        request.update(Json::parse("{" + keys + "}"));
+        return request.dump();
+    };
+    const auto send = [&](const std::string& body) {
+        return HttpPost(server.Address(), "/functions/shop", body, player.token).body;
+    };
+    const std::string firstBuy = call(1, Index(316), 1), report = call(4, R"("REWARD":20)", 2);
+
+    std::vector<std::string> replies(8);
+    {
+        std::latch ready(static_cast<std::ptrdiff_t>(replies.size()));
+        std::vector<std::jthread> senders;
+        for (std::string& reply : replies)
+            senders.emplace_back([&] {
+                ready.arrive_and_wait();
+                reply = send(firstBuy);
+            });
+    }
+    EXPECT_TRUE(Json::parse(replies[0]).contains("MAIL"));
+    EXPECT_EQ(std::ranges::count(replies, replies[0]), replies.size()) << "also while the first is under way";
+    const std::string paid = send(report);
+    EXPECT_EQ(send(report), paid);
+    EXPECT_EQ(player.Held(200), 60);
+
+    send(call(1, Index(316), 3));
+    const std::string buyTooDear = call(1, Index(316), 4);
+    const std::string refusal = send(buyTooDear);
+    EXPECT_EQ(Json::parse(refusal)["ERROR"]["CODE"], static_cast<int>(Error::NotEnough));
+    send(call(4, R"("REWARD":60)", 5));
+    EXPECT_EQ(player.Held(200), 60) << "enough for the refused purchase now";
+
+    server.Restart();
+    const Json before = player.Fetch();
+    for (const auto& [body, reply] : {std::pair{firstBuy, replies[0]}, {report, paid}, {buyTooDear, refusal}})
+        EXPECT_EQ(send(body), reply) << body;
+    EXPECT_EQ(player.Fetch(), before);
+}

@@ -13,6 +13,8 @@ constexpr std::size_t kUidBytes = 14;
 constexpr std::size_t kTokenBytes = 32;
 /// Older sessions are remembered so that they can be told why they are turned away.
 constexpr int kSessionsKept = 16;
+/// A call is sent again within moments, and a client has only a few under way.
+constexpr int kRepliesKept = 16;
 
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY);
@@ -26,6 +28,10 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS players (
         uid TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
         record TEXT NOT NULL, ledger TEXT NOT NULL, last_reply TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS replies (
+        id INTEGER PRIMARY KEY, uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        digest TEXT NOT NULL UNIQUE, text TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS replies_by_account ON replies (uid);
     CREATE TABLE IF NOT EXISTS uploads (shelf TEXT, name TEXT, text TEXT NOT NULL, PRIMARY KEY (shelf, name));
 )";
 
@@ -123,6 +129,23 @@ std::optional<StoredPlayer> Store::LoadPlayer(const std::string& uid) {
 
 void Store::SavePlayer(const std::string& uid, const StoredPlayer& player) {
     Query(*m_Database, "REPLACE INTO players VALUES (?, ?, ?, ?)", uid, player.record, player.ledger, player.lastReply)
+        .exec();
+}
+
+std::optional<std::string> Store::FindReply(const std::string& digest) {
+    Query query(*m_Database, "SELECT text FROM replies WHERE digest = ?", digest);
+    if (!query.executeStep())
+        return std::nullopt;
+    return query.Text(0);
+}
+
+void Store::KeepReply(const std::string& uid, const std::string& digest, const std::string& reply) {
+    Query(*m_Database, "REPLACE INTO replies (uid, digest, text) SELECT uid, ?, ? FROM accounts WHERE uid = ?", digest,
+          reply, uid)
+        .exec();
+    Query(*m_Database,
+          "DELETE FROM replies WHERE id IN (SELECT id FROM replies WHERE uid = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+          uid, kRepliesKept)
         .exec();
 }
 

@@ -54,6 +54,11 @@ public:
     [[nodiscard]] std::optional<StoredPlayer> LoadPlayer(const std::string& uid);
     void SavePlayer(const std::string& uid, const StoredPlayer& player);
 
+    /// The reply to the call whose digest this is, while it is among the account's latest.
+    [[nodiscard]] std::optional<std::string> FindReply(const std::string& digest);
+    /// Nothing, once the account is gone.
+    void KeepReply(const std::string& uid, const std::string& digest, const std::string& reply);
+
     /// What the release tooling has uploaded: JSON texts by name, on named shelves.
     [[nodiscard]] std::map<std::string, std::string> Uploads(const std::string& shelf);
     void SaveUpload(const std::string& shelf, const std::string& name, const std::string& text);

@@ -88,7 +88,7 @@ struct Message {
     std::string head;
     /// As it came, chunked or not.
     std::string body;
-    /// The sender ends the connection after it.
+    /// Its end is the end of the connection.
     bool closes = false;
 };
 
@@ -126,7 +126,8 @@ std::optional<Message> ReadReply(int fd, std::string_view method) {
     Message reply{.head = buffer.substr(0, *headSize)};
     buffer.erase(0, *headSize);
     const int status = std::atoi(reply.head.c_str() + reply.head.find(' ') + 1);
-    reply.closes = HeaderValue(reply.head, "Connection") == "close";
+    // The server's connection is the relay's own, used once; the client's stays open unless the body runs to its end.
+    reply.head = WithoutHeader(std::move(reply.head), "Connection");
     if (method == "HEAD" || status == 204 || status == 304)
         return reply;
     if (HeaderValue(reply.head, "Transfer-Encoding") == "chunked")
