@@ -154,6 +154,13 @@ void DataManager::ParseToStory(Json* node) {
     if (!m_UserData || !node)
         return;
     StoryData& story = m_UserData->STORY;
+    // A new round starts these afresh. The reply that catches up a client which missed the start of the round may
+    // bring the round's first entries in place of the nulls, so the change of round itself empties them.
+    if (const Json* round = FindMember(*node, "ROUND"); round && round->is_number_integer() && *round != story.ROUND) {
+        story.GIFT.clear();
+        story.FAVOR.clear();
+        story.CRITICAL.clear();
+    }
     MergeStoryList(*node, "GIFT", story.GIFT, ParseToGift);
     MergeStoryList(*node, "FAVOR", story.FAVOR, ParseToFavor);
     MergeStoryList(*node, "CLEAR", story.CLEAR, ParseToClear);

@@ -18,7 +18,7 @@ const std::map<std::string, void (*)(Call&)> kGameFunctions = {
     {"mission", MissionFunction}, {"mail", MailFunction},   {"onUpdateUserData", OnUpdateUserData},
 };
 
-const std::map<std::string, std::string (*)(Store&, const std::string&, const Json&)> kAccountFunctions = {
+const std::map<std::string, std::string (*)(Store&, const std::string&, const Json&, Time)> kAccountFunctions = {
     {"onUpdateActiveDT", OnUpdateActiveDT},
     {"storyCheat", StoryCheat},
 };
@@ -140,7 +140,7 @@ std::string Backend::Dispatch(const std::string& name, const std::string& token,
 
 std::string Backend::Perform(const std::string& name, const std::string& uid, const Json& request) {
     if (kAccountFunctions.contains(name))
-        return kAccountFunctions.at(name)(m_Store, uid, request);
+        return kAccountFunctions.at(name)(m_Store, uid, request, m_Clock());
     return Play(kGameFunctions.at(name), uid, request);
 }
 

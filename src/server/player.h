@@ -172,6 +172,7 @@ struct Ledger {
     Stamps REWARDED_CHOICES;
     Stamps FAVORED_GROUPS;
     bool HAS_CLAIMED_EPISODE_REWARD = false;
+    /// The last that happened to the mission was its finish.
     bool HAS_FINISHED_MISSION = false;
 };
 BOOST_DESCRIBE_STRUCT(Ledger, (),

@@ -76,6 +76,12 @@ protected:
     ASSERT_TRUE(Answered()) << #call;                                                                                  \
     ExpectSameAsFreshFetch(#call)
 
+/// The server does the work, and the reply goes missing on its way back.
+#define LOST(call)                                                                                                     \
+    wire->losesNext = true;                                                                                            \
+    Network().call;                                                                                                    \
+    ASSERT_FALSE(Answered()) << #call
+
 TEST_F(RoundTrip, AfterEveryRequestTheMergedRecordEqualsAFreshFetch) {
     EXPECT_EQ(Data().UserData()->NAME, "Wren");
     EXPECT_EQ(Data().SettingData().LOGIN_TYPE, LoginType::Guest);
@@ -180,6 +186,32 @@ TEST_F(RoundTrip, ALostReplyCostsNothing) {
     ASSERT_FALSE(Answered());
     REQUEST(ReqReview(Then()));
     EXPECT_EQ(Data().GetItemQty(200), 40);
+}
+
+TEST_F(RoundTrip, AClientThatMissedTheStartOfARoundKeepsNothingOfTheLastOne) {
+    REQUEST(ReqPurchase(600, Then()));
+    REQUEST(ReqPurchase(401, Then()));
+    REQUEST(ReqEquipCostume(1, 401, Then()));
+    Network().ReqRewardSelect(11, [this](const auto&) { isAnswered = true; });
+    ASSERT_TRUE(Answered());
+    REQUEST(ReqClearStory(Episode(100), {11, 21}, Then()));
+    REQUEST(ReqSendGift(503, 2, Then()));
+    REQUEST(ReqClearStory(Episode(101), {}, Then()));
+    REQUEST(ReqClearStory(Episode(103), {}, Then()));
+    REQUEST(ReqSkipStory(Episode(106), Then()));
+
+    LOST(ReqClearStory(Episode(120), {}, Then()));
+    LOST(ReqClearStory(Episode(100), {}, Then()));
+    REQUEST(ReqSendGift(500, 2, Then()));
+    EXPECT_EQ(Data().GetFavor(3), 0);
+
+    REQUEST(ReqClearStory(Episode(101), {}, Then()));
+    REQUEST(ReqClearStory(Episode(103), {}, Then()));
+    LOST(ReqResetStory(Then()));
+    LOST(ReqClearStory(Episode(100), {}, Then()));
+    LOST(ReqClearStory(Episode(101), {}, Then()));
+    REQUEST(ReqClearStory(Episode(104), {}, Then()));
+    EXPECT_FALSE(Data().IsSuccessCritical(103));
 }
 
 TEST_F(RoundTrip, TheTutorialEndsThoughOnlyTheServerKnewThatItHad) {

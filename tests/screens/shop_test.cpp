@@ -68,6 +68,20 @@ TEST_F(Shop, APurchaseIsAskedAboutPaidAndCollectedFromItsMail) {
     EXPECT_NE(Data().GetLastMailData()->OBTAIN_DT, 0);
 }
 
+TEST_F(Shop, ALobbyPackageIsNotSoldBeforeItsEpisodeOpensTheOffer) {
+    const int gems = Held(kITEM_CASH);
+    const std::size_t mails = Data().UserMailData().size();
+    Open(UIShop::kNOTIFY::ShowPackage);
+    List().SetDragAmount(1);
+    for (const int package : {kFirstPost, 323, 327}) {
+        TapBuy(package);
+        ASSERT_TRUE(AnswerYes() && Settle()) << package;
+        EXPECT_EQ(TopLayer(), "UIShop") << package;
+    }
+    EXPECT_EQ(Held(kITEM_CASH), gems);
+    EXPECT_EQ(Data().UserMailData().size(), mails);
+}
+
 TEST_F(Shop, AShortageAsksNothingAndLeavesThePackagesShowing) {
     Row(kTwoTickets).PAYMENT.QTY = Held(kITEM_CASH) + 1;
     Open(UIShop::kNOTIFY::ShowItem);

@@ -42,6 +42,14 @@ TEST_F(Access, ImproperCallsGetAStatusAndChangeNothing) {
     EXPECT_EQ(player.Fetch(), before);
 }
 
+TEST_F(Access, AnActiveTimeIsHeldToTheServersClock) {
+    for (const auto& [reported, stored] :
+         {std::pair{server.now - kHour, server.now - kHour}, {server.now + kDay, server.now}}) {
+        player.Call("onUpdateActiveDT", 0, Format(R"("PACKET":"{0}")", reported));
+        EXPECT_EQ(player.Fetch()["ACTIVE_DT"], stored) << reported - server.now;
+    }
+}
+
 TEST_F(Access, OnlyASignInOutdatesTheOtherTokensOfTheAccount) {
     const auto reload = [&](const std::string& token) { return Post("/auth/reload", "", token); };
     const auto token = [&](const std::string& old) {

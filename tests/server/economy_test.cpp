@@ -147,9 +147,19 @@ TEST_F(Economy, AMissionTakesItsTimeUnlessShortened) {
     server.now += 290 * kSecond;
     Refused(Error::TooEarly, "mission", 4);
     server.now += 10 * kSecond;
-    Json reply = Accepted("mission", 4);
+    const std::int64_t seen = player.Fetch()["DT"];
+    // The record that the client last saw, and the moment of the tap.
+    const auto tap = [&] { return Format(R"("DT":"{0}","LOCAL_DT":"{1}")", seen, server.now.load()); };
+    const Json reply = Accepted("mission", 4, tap());
     EXPECT_EQ(reply["MISSION"]["EDDT"], 0);
     EXPECT_EQ(reply["MISSION"]["INDEX"], other);
-    Accepted("mission", 4);
+    server.now += kSecond;
+    EXPECT_EQ(Accepted("mission", 4, tap())["OBTAIN_ITEM"], reply["OBTAIN_ITEM"]) << "sent again after a lost reply";
     EXPECT_EQ(player.Held(201), 4);
+    Refused(Error::OutOfOrder, "mission", 4);
+
+    Accepted("mission", 2, R"("AD":false)");
+    Refused(Error::OutOfOrder, "mission", 4);
+    server.now += kSecond;
+    Refused(Error::OutOfOrder, "mission", 4, tap()); // a change came after the finish
 }

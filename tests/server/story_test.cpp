@@ -88,9 +88,13 @@ TEST_F(StoryRules, AMainEpisodeLeavesOneRewardToClaim) {
     Refused(Error::OutOfOrder, "story", 10, R"("AD":0)");
     EXPECT_EQ(Play({100, 101})["STORY"]["REWARD_SCENE_NUMBER"], 1);
     Refused(Error::BadValue, "story", 10, R"("AD":5)");
-    EXPECT_EQ(Accepted("story", 10, R"("AD":1)")["STORY"]["REWARD_SCENE_NUMBER"], 0);
-    Accepted("story", 10, R"("AD":1)");
+    const std::int64_t seen = player.Fetch()["DT"];
+    const auto tap = [&] { return Format(R"("AD":1,"DT":"{0}","LOCAL_DT":"{1}")", seen, server.now.load()); };
+    EXPECT_EQ(Accepted("story", 10, tap())["STORY"]["REWARD_SCENE_NUMBER"], 0);
+    server.now += kSecond;
+    EXPECT_EQ(Accepted("story", 10, tap())["ITEM"]["200"]["QTY"], 140) << "sent again after a lost reply";
     EXPECT_EQ(player.Held(200), 140);
+    Refused(Error::OutOfOrder, "story", 10, R"("AD":1)");
 }
 
 TEST_F(StoryRules, AClientThatMissedAReplyCatchesUpWithTheNext) {

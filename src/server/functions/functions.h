@@ -29,9 +29,10 @@ inline void RunOperation(Call& call, std::initializer_list<Operation> operations
 }
 
 // Functions of a signed-in player whose replies the client does not merge.
-[[nodiscard]] std::string OnUpdateActiveDT(Store& store, const std::string& uid, const Json& request);
+/// Stores `PACKET`, held to the server's clock, as `ACTIVE_DT`.
+[[nodiscard]] std::string OnUpdateActiveDT(Store& store, const std::string& uid, const Json& request, Time now);
 /// Deletes the account.
-[[nodiscard]] std::string StoryCheat(Store& store, const std::string& uid, const Json& request);
+[[nodiscard]] std::string StoryCheat(Store& store, const std::string& uid, const Json& request, Time now);
 
 struct Site {
     Catalog& catalog;

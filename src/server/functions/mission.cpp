@@ -31,6 +31,7 @@ void Change(Call& call) {
     } else {
         Spend(call, kGems, call.tables.Get(Value::MissionChangePrice));
     }
+    call.ledger.HAS_FINISHED_MISSION = false;
     DrawMission(call);
 }
 
@@ -53,8 +54,7 @@ void Finish(Call& call) {
     Mission& mission = call.player.MISSION;
     if (mission.EDDT == 0) {
         Require(call.ledger.HAS_FINISHED_MISSION, Error::OutOfOrder);
-        call.isRepeat = true;
-        return;
+        return call.RepeatOrRefuse(Error::OutOfOrder);
     }
     Require(call.HasCome(mission.EDDT), Error::TooEarly);
     GrantOneOf(call, call.tables.MISSION.At(mission.INDEX).REWARD);

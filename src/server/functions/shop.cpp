@@ -24,11 +24,13 @@ bool IsOnOffer(const Call& call, const ShopRow& row) {
     if (!row.ACTIVE || !isBounded || !IsWithin(row.STDT, call.now, row.EDDT))
         return false;
 
+    // The row, not its kind, makes an offer timed: the lobby's packages are listed as ordinary ones.
     const TimedOffer* offer = std::ranges::find(kTimedOffers, row.INDEX, &TimedOffer::row);
-    if (row.TYPE != ShopRow::Kind::Limited || offer == std::end(kTimedOffers))
+    if (offer == std::end(kTimedOffers))
         return true;
     const ClearedEpisode* cleared = call.player.STORY.CLEAR.Find(call.tables.Get(offer->episode));
-    return cleared && call.now <= cleared->DT + call.tables.Duration(offer->duration);
+    const Time duration = call.tables.Duration(offer->duration);
+    return cleared && cleared->DT != 0 && duration > 0 && call.now <= cleared->DT + duration;
 }
 
 void CountPurchase(int& count, int limit) {

@@ -142,8 +142,7 @@ void ClaimEpisodeReward(Call& call) {
     const Value reward = call.HasWatchedVideo() ? Value::EpisodeRewardForVideo : Value::EpisodeReward;
     if (std::exchange(call.player.STORY.REWARD_SCENE_NUMBER, 0) == 0) {
         Require(call.ledger.HAS_CLAIMED_EPISODE_REWARD, Error::OutOfOrder);
-        call.isRepeat = true;
-        return;
+        return call.RepeatOrRefuse(Error::OutOfOrder);
     }
     call.ledger.HAS_CLAIMED_EPISODE_REWARD = true;
     Grant(call, kGems, call.tables.Get(reward));

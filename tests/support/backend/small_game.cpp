@@ -51,7 +51,7 @@ const std::map<std::string, std::string>& SmallGameTables() {
             {"INDEX":320,"ACTIVE":true,"TAB":1,"TYPE":1,"DAILY_MAX_PURCHASE":1,"PAYMENT":{"ITEM_CODE":200,"QTY":2},
              "REWARD":[{"ITEM_CODE":700,"QTY":2},{"ITEM_CODE":701,"QTY":2}]},
             {"INDEX":321,"ACTIVE":true,"PAYMENT":{"ITEM_CODE":200,"QTY":1},"REWARD":[{"ITEM_CODE":860,"QTY":1000}]},
-            {"INDEX":322,"ACTIVE":true,"TYPE":2,"PAYMENT":{"ITEM_CODE":200,"QTY":1},"REWARD":[{"ITEM_CODE":201,"QTY":1}]},
+            {"INDEX":322,"ACTIVE":true,"TYPE":1,"PAYMENT":{"ITEM_CODE":200,"QTY":1},"REWARD":[{"ITEM_CODE":201,"QTY":1}]},
             {"INDEX":401,"ACTIVE":true,"TYPE":4,"PAYMENT":{"ITEM_CODE":200,"QTY":20},"REWARD":[{"ITEM_CODE":401,"QTY":1}]},
             {"INDEX":600,"ACTIVE":true,"TYPE":3,"PAYMENT":{"ITEM_CODE":200,"QTY":5}}])"},
         {"DIRECTION_SEQ", R"([
