@@ -47,14 +47,25 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
         Wait(0.5f);
     };
 
-    for (const char* refused : {"", "   ", "Wren Ash", "Wren-Ash", "[b]Wren", "Wren\u2665"}) {
+    for (const char* refused : {"", "   ", "Wren Ash", "Wren-Ash", "[b]Wren", "Wren\u2665", "(\uC774)\uAC00",
+                                "\u202EWren", "\uFDFD", "\u200F", "\u3000", "\u0301", "a\u0308\u0308"}) {
         submit(refused);
         EXPECT_EQ(TopLayer(), "UIInputName") << refused;
         EXPECT_TRUE(ShowsText(LocalText(10031))) << refused;
     }
-    for (const char* allowed : {"Zoë2", "하늘", "Женя"}) {
-        submit(allowed);
-        EXPECT_TRUE(ShowsText(LocalText(10032, allowed)));
+    // Long vowel and iteration marks, a title-case letter, and an accent typed after its letter.
+    const std::pair<const char*, const char*> allowed[] = {
+        {"Zoë2", "Zoë2"},
+        {"하늘", "하늘"},
+        {"Женя", "Женя"},
+        {"ルーシー", "ルーシー"},
+        {"佐々木", "佐々木"},
+        {"\u01C5emal", "\u01C5emal"},
+        {"Jose\u0301", "Jos\u00E9"},
+    };
+    for (const auto& [typed, confirmed] : allowed) {
+        submit(typed);
+        EXPECT_TRUE(ShowsText(LocalText(10032, confirmed))) << typed;
         AnswerNo();
     }
     Back();
