@@ -1,6 +1,7 @@
 #include "data/network/network_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
+#include "platform/graphics/markup.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/texture_widget.h"
 #include "screens/lobby/ui_lobby.h"
@@ -65,7 +66,7 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
     };
     for (const auto& [typed, confirmed] : allowed) {
         submit(typed);
-        EXPECT_TRUE(ShowsText(LocalText(10032, confirmed))) << typed;
+        EXPECT_TRUE(ShowsText(LocalText(10032, PlainWord(confirmed)))) << typed;
         AnswerNo();
     }
     Back();
@@ -77,6 +78,20 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
     AnswerYes();
     EXPECT_EQ(Player().NAME, "Wren");
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(GamePopups, TheServerTurnsDownANameThatTheFieldWouldRefuse) {
+    ASSERT_TRUE(ReachTitle());
+    int accepted = 0, refused = 0;
+    for (const char* name : {"[ff0000]Red", "\u202EWren", "\u200F"}) {
+        NetworkManager::Instance().ReqInputName(
+            name, [&] { ++accepted; }, [&] { ++refused; });
+        ASSERT_TRUE(Settle());
+    }
+    EXPECT_EQ(TakeLogged("The server refused a request with code 1001"), 3);
+    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(Player().NAME, "");
 }
 
 TEST_F(GamePopups, ThePlainEpisodeRewardIsOfferedAfterTwoSeconds) {

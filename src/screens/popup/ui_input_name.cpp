@@ -7,6 +7,7 @@
 #include "framework/components/ui_toast.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/text/text_manager.h"
+#include "platform/graphics/markup.h"
 #include "platform/scene/register.h"
 #include "story_engine/vn_tools.h"
 
@@ -26,7 +27,7 @@ void UIInputName::OnTouchSubmit(const std::string& text) {
     if (!name)
         return Refuse();
     PlayConfirm();
-    PopupManager::Instance().ShowYesNoPopup(LocalText(kTextConfirmName, *name),
+    PopupManager::Instance().ShowYesNoPopup(LocalText(kTextConfirmName, PlainWord(*name)),
                                             Tied([this, name = *name] { Accept(name); }));
 }
 
