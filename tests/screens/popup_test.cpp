@@ -1,7 +1,6 @@
 #include "data/network/network_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
-#include "platform/graphics/markup.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/texture_widget.h"
 #include "screens/lobby/ui_lobby.h"
@@ -66,7 +65,7 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
     };
     for (const auto& [typed, confirmed] : allowed) {
         submit(typed);
-        EXPECT_TRUE(ShowsText(LocalText(10032, PlainWord(confirmed)))) << typed;
+        EXPECT_TRUE(ShowsText(LocalText(10032, confirmed))) << typed;
         AnswerNo();
     }
     Back();

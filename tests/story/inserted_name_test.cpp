@@ -33,7 +33,7 @@ protected:
     static std::u32string Seen(const std::vector<StyledCharacter>& characters) {
         std::u32string seen;
         for (const StyledCharacter& character : characters) {
-            if (character.code < 0x2060 || character.code > 0x2069)
+            if (!IsInvisibleMark(character.code))
                 seen += character.code;
         }
         return seen;

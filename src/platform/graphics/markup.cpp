@@ -101,6 +101,13 @@ std::string PlainWord(std::string_view word) {
     return plain += kPopIsolate;
 }
 
+bool IsInvisibleMark(char32_t code) {
+    constexpr char32_t kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F, kWordJoiner = 0x2060;
+    constexpr char32_t kFirstIsolate = 0x2066, kPopIsolate = 0x2069;
+    return code == kLeftToRightMark || code == kRightToLeftMark || code == kWordJoiner ||
+           (code >= kFirstIsolate && code <= kPopIsolate);
+}
+
 std::vector<StyledCharacter> WithoutMarkup(std::string_view text) {
     std::vector<StyledCharacter> characters;
     while (!text.empty())

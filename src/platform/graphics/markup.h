@@ -30,6 +30,9 @@ struct StyledCharacter {
 /// and it is isolated, so that its direction does not turn the line around, nor the line's the word.
 [[nodiscard]] std::string PlainWord(std::string_view word);
 
+/// The joiner and the direction marks and isolates, which only steer how the text around them is laid out.
+[[nodiscard]] bool IsInvisibleMark(char32_t code);
+
 /// Takes every character as it stands, for what the player has typed.
 [[nodiscard]] std::vector<StyledCharacter> WithoutMarkup(std::string_view text);
 
