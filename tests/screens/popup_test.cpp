@@ -47,14 +47,25 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
         Wait(0.5f);
     };
 
-    for (const char* refused : {"", "   ", "Wren Ash", "Wren-Ash", "[b]Wren", "Wren\u2665"}) {
+    for (const char* refused : {"", "   ", "Wren Ash", "Wren-Ash", "[b]Wren", "Wren\u2665", "(\uC774)\uAC00",
+                                "\u202EWren", "\uFDFD", "\u200F", "\u3000", "\u0301", "a\u0308\u0308"}) {
         submit(refused);
         EXPECT_EQ(TopLayer(), "UIInputName") << refused;
         EXPECT_TRUE(ShowsText(LocalText(10031))) << refused;
     }
-    for (const char* allowed : {"Zoë2", "하늘", "Женя"}) {
-        submit(allowed);
-        EXPECT_TRUE(ShowsText(LocalText(10032, allowed)));
+    // Long vowel and iteration marks, a title-case letter, and an accent typed after its letter.
+    const std::pair<const char*, const char*> allowed[] = {
+        {"Zoë2", "Zoë2"},
+        {"하늘", "하늘"},
+        {"Женя", "Женя"},
+        {"ルーシー", "ルーシー"},
+        {"佐々木", "佐々木"},
+        {"\u01C5emal", "\u01C5emal"},
+        {"Jose\u0301", "Jos\u00E9"},
+    };
+    for (const auto& [typed, confirmed] : allowed) {
+        submit(typed);
+        EXPECT_TRUE(ShowsText(LocalText(10032, confirmed))) << typed;
         AnswerNo();
     }
     Back();
@@ -66,6 +77,20 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
     AnswerYes();
     EXPECT_EQ(Player().NAME, "Wren");
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(GamePopups, TheServerTurnsDownANameThatTheFieldWouldRefuse) {
+    ASSERT_TRUE(ReachTitle());
+    int accepted = 0, refused = 0;
+    for (const char* name : {"[ff0000]Red", "\u202EWren", "\u200F"}) {
+        NetworkManager::Instance().ReqInputName(
+            name, [&] { ++accepted; }, [&] { ++refused; });
+        ASSERT_TRUE(Settle());
+    }
+    EXPECT_EQ(TakeLogged("The server refused a request with code 1001"), 3);
+    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(Player().NAME, "");
 }
 
 TEST_F(GamePopups, ThePlainEpisodeRewardIsOfferedAfterTwoSeconds) {

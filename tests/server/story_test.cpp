@@ -112,3 +112,25 @@ TEST_F(StoryRules, AClientThatMissedAReplyCatchesUpWithTheNext) {
     const std::string upToDate = Format(R"("DT":"{0}")", other["DT"].get<std::int64_t>());
     EXPECT_FALSE(Accepted("user", 8, upToDate).contains("STORY"));
 }
+
+TEST_F(StoryRules, ANameIsHeldToTheNameFieldsRule) {
+    const auto name = [](const std::string& text) { return R"("NAME":")" + text + '"'; };
+    std::string wideSymbols, thirteen(13, 'a');
+    for (int i = 0; i < 32; ++i)
+        wideSymbols += "\uFDFD";
+    for (const std::string& refused :
+         {std::string("[ff0000]Red"), std::string("Wren(\uC774)\uAC00"), std::string("\u202EWren"), wideSymbols,
+          std::string("\u200F"), std::string("\u3000"), std::string("a\u0308\u0308"), thirteen})
+        Refused(Error::BadValue, "story", 6, name(refused));
+
+    const std::pair<const char*, const char*> kept[] = {
+        {"\u30EB\u30FC\u30B7\u30FC", "\u30EB\u30FC\u30B7\u30FC"}, // a long vowel mark
+        {"\u4F50\u3005\u6728", "\u4F50\u3005\u6728"},             // an iteration mark
+        {"\u01C5emal", "\u01C5emal"},                             // a title-case letter
+        {" Jose\u0301\u3000", "Jos\u00E9"},                       // composed, and trimmed
+    };
+    for (const auto& [sent, stored] : kept) {
+        Accepted("story", 6, name(sent));
+        EXPECT_EQ(player.Fetch()["NAME"], stored) << sent;
+    }
+}

@@ -65,7 +65,8 @@ public:
     void ReqRewardSelect(int index, std::function<void(const std::vector<SelectRewardData>&)> callback);
     void ReqUseHint(Action callback);
     void ReqSendGift(int itemCode, int characterIndex, Action callback);
-    void ReqInputName(const std::string& name, Action callback);
+    /// `onRefusal` runs when the server turns the name down.
+    void ReqInputName(const std::string& name, Action callback, Action onRefusal = {});
 
     // The shop.
 

@@ -131,8 +131,8 @@ void NetworkManager::ReqSendGift(int itemCode, int characterIndex, Action callba
          MergeThen(callback));
 }
 
-void NetworkManager::ReqInputName(const std::string& name, Action callback) {
-    Send("story", kAPI_TYPE_STORY_INPUT_NAME, {{"NAME", name}}, MergeThen(callback));
+void NetworkManager::ReqInputName(const std::string& name, Action callback, Action onRefusal) {
+    Send("story", kAPI_TYPE_STORY_INPUT_NAME, {{"NAME", name}}, OrIfRefused(MergeThen(callback), onRefusal));
 }
 
 void NetworkManager::ReqPurchase(int index, Action callback) {

@@ -41,11 +41,11 @@ char32_t FinalConsonant(char32_t c) {
 
 } // namespace
 
-std::string Josa::ReplaceJosa(std::string_view src) {
-    return LocalizationSettings::Instance().IsCurrentLanguage("Korean") ? Replace(src) : std::string(src);
+std::string Josa::ReplaceJosa(std::string_view src, std::optional<char32_t> before) {
+    return LocalizationSettings::Instance().IsCurrentLanguage("Korean") ? Replace(src, before) : std::string(src);
 }
 
-std::string Josa::Replace(std::string_view src) {
+std::string Josa::Replace(std::string_view src, std::optional<char32_t> before) {
     const std::u32string text = Utf8::Decode(src);
     std::u32string result;
     for (std::size_t at = 0; at < text.size();) {
@@ -55,7 +55,8 @@ std::string Josa::Replace(std::string_view src) {
             result += text[at++];
             continue;
         }
-        result += at == 0 || pair->takesFirst(text[at - 1]) ? pair->josa1 : pair->josa2;
+        const std::optional<char32_t> last = at > 0 ? text[at - 1] : before;
+        result += !last || pair->takesFirst(*last) ? pair->josa1 : pair->josa2;
         at += pair->marker.size();
     }
     return Utf8::Encode(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,10 @@ namespace Quillmoor {
 class Josa {
 public:
     /// `Replace`, but only while the game speaks Korean.
-    [[nodiscard]] static std::string ReplaceJosa(std::string_view src);
-    [[nodiscard]] static std::string Replace(std::string_view src);
+    [[nodiscard]] static std::string ReplaceJosa(std::string_view src, std::optional<char32_t> before = std::nullopt);
+    /// `before` is what stands in front of `src` when `src` is the rest of a longer text, such as the last letter of
+    /// a name put in before it. A marker at the very start takes its first form.
+    [[nodiscard]] static std::string Replace(std::string_view src, std::optional<char32_t> before = std::nullopt);
 
     /// Whether `c` is a Hangul syllable that ends in a consonant.
     [[nodiscard]] static bool HasJong(char32_t c);

@@ -88,6 +88,26 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text) {
     return characters;
 }
 
+std::string PlainWord(std::string_view word) {
+    // Both are drawn as nothing. The joiner keeps a bracket from starting a tag, and the isolates keep a tag from
+    // reaching into the word from the line.
+    constexpr std::string_view kWordJoiner = "\u2060", kFirstStrongIsolate = "\u2068", kPopIsolate = "\u2069";
+    std::string plain(kFirstStrongIsolate);
+    for (const char byte : word) {
+        plain += byte;
+        if (byte == '[')
+            plain += kWordJoiner;
+    }
+    return plain += kPopIsolate;
+}
+
+bool IsInvisibleMark(char32_t code) {
+    constexpr char32_t kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F, kWordJoiner = 0x2060;
+    constexpr char32_t kFirstIsolate = 0x2066, kPopIsolate = 0x2069;
+    return code == kLeftToRightMark || code == kRightToLeftMark || code == kWordJoiner ||
+           (code >= kFirstIsolate && code <= kPopIsolate);
+}
+
 std::vector<StyledCharacter> WithoutMarkup(std::string_view text) {
     std::vector<StyledCharacter> characters;
     while (!text.empty())

@@ -26,6 +26,13 @@ struct StyledCharacter {
 /// white; `[/b]` and so on close them. Any other bracket is plain text, and broken UTF-8 becomes U+FFFD.
 [[nodiscard]] std::vector<StyledCharacter> ParseMarkup(std::string_view text);
 
+/// A word to put into a line of markup, such as the player's name, that reads as itself: no bracket in it opens a tag,
+/// and it is isolated, so that its direction does not turn the line around, nor the line's the word.
+[[nodiscard]] std::string PlainWord(std::string_view word);
+
+/// The joiner and the direction marks and isolates, which only steer how the text around them is laid out.
+[[nodiscard]] bool IsInvisibleMark(char32_t code);
+
 /// Takes every character as it stands, for what the player has typed.
 [[nodiscard]] std::vector<StyledCharacter> WithoutMarkup(std::string_view text);
 

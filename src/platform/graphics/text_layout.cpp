@@ -3,6 +3,7 @@
 #include "base/per_run.h"
 #include "base/utf8.h"
 
+#include <fribidi.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -18,6 +20,7 @@ constexpr int kSmallestSize = 6;
 /// How far the baseline lies below the middle of its line, in font sizes.
 constexpr float kBaselineDrop = 0.37f;
 constexpr char32_t kWordJoiner = 0x2060;
+constexpr char32_t kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F;
 
 PerRun<std::string> s_Language;
 
@@ -108,6 +111,8 @@ struct ShapingText {
 
     explicit ShapingText(std::span<const StyledCharacter> text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
+            if (i == 0 || IsParagraphEnd(text[i - 1].code))
+                MarkDirection(text.subspan(i), i);
             if (i > 0 && IsInsideKoreanWord(text[i - 1].code, text[i].code))
                 Append(kWordJoiner, i - 1);
             Append(text[i].code == 0 ? U' ' : text[i].code, i);
@@ -119,6 +124,31 @@ private:
     static bool IsInsideKoreanWord(char32_t before, char32_t after) {
         const auto isHangul = [](char32_t code) { return g_unichar_get_script(code) == G_UNICODE_SCRIPT_HANGUL; };
         return (isHangul(before) || isHangul(after)) && !g_unichar_isspace(before) && !g_unichar_isspace(after);
+    }
+
+    static bool IsParagraphEnd(char32_t code) { return code == U'\n' || code == 0x2029; }
+
+    /// Pango takes a paragraph's direction from its first strong letter even when that stands inside an isolate, such
+    /// as a name put into a line, which the bidirectional rules pass over. A mark in front gives it the right one.
+    void MarkDirection(std::span<const StyledCharacter> paragraph, std::size_t character) {
+        int depth = 0;
+        bool hasIsolate = false;
+        std::optional<bool> isRightToLeft;
+        for (const StyledCharacter& each : paragraph) {
+            const FriBidiCharType type = fribidi_get_bidi_type(each.code);
+            if (IsParagraphEnd(each.code)) {
+                break;
+            } else if (type == FRIBIDI_TYPE_PDI) {
+                depth -= depth > 0 ? 1 : 0;
+            } else if (FRIBIDI_IS_ISOLATE(type)) {
+                hasIsolate = true;
+                ++depth;
+            } else if (depth == 0 && FRIBIDI_IS_LETTER(type) && !isRightToLeft) {
+                isRightToLeft = FRIBIDI_IS_RTL(type) != 0;
+            }
+        }
+        if (hasIsolate)
+            Append(isRightToLeft.value_or(false) ? kRightToLeftMark : kLeftToRightMark, character);
     }
 
     void Append(char32_t code, std::size_t character) {

@@ -4,6 +4,7 @@
 #include "platform/scene/register.h"
 #include "platform/ui/button.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER_ELEMENT(Label, Label);
@@ -30,7 +31,9 @@ std::string Label::ShownText() const {
     std::u32string shown;
     for (const StyledCharacter& character : Characters())
         shown += character.code;
-    return Utf8::Encode(shown.substr(0, m_VisibleCharacters));
+    shown.resize(std::min(shown.size(), m_VisibleCharacters));
+    std::erase_if(shown, IsInvisibleMark);
+    return Utf8::Encode(shown);
 }
 
 void Label::SetFontSize(int size) {

@@ -19,7 +19,7 @@ public:
     /// Shows only the first characters, each where it stands in the whole text, so that typing never re-wraps a line.
     /// Tags do not count: see `CountCharacters`.
     void SetVisibleCharacters(std::size_t count) { Change(m_VisibleCharacters, count); }
-    /// What a reader sees: no tags, and only the visible characters.
+    /// What a reader sees: no tags, no marks that are drawn as nothing, and only the visible characters.
     [[nodiscard]] std::string ShownText() const;
 
     [[nodiscard]] int FontSize() const { return m_Format.size; }

@@ -1,6 +1,6 @@
 #include "server/rules/upkeep.h"
 
-#include "base/utf8.h"
+#include "base/player_name.h"
 #include "server/rules/holdings.h"
 
 namespace GameServer {
@@ -8,7 +8,6 @@ namespace GameServer {
 namespace {
 
 constexpr Time kDay = 24 * 60 * 60 * kSecond;
-constexpr std::size_t kLongestName = 32;
 
 void DeliverCirculars(Call& call) {
     for (const Mail& circular : call.settings.CIRCULARS) {
@@ -57,9 +56,9 @@ void DrawMission(Call& call) {
 }
 
 void SetName(Call& call, std::string_view name) {
-    const bool isPrintable = std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
-    Require(isPrintable && !Trim(name).empty() && Utf8::Length(name) <= kLongestName, Error::BadValue);
-    call.player.NAME = name;
+    std::optional<std::string> kept = PlayerName::Checked(name);
+    Require(kept.has_value(), Error::BadValue);
+    call.player.NAME = std::move(*kept);
 }
 
 } // namespace GameServer

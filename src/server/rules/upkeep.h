@@ -14,7 +14,7 @@ void BringUpToDate(Call& call);
 /// Sets a mission other than the present one, if there is another.
 void DrawMission(Call& call);
 
-/// Refuses a name that is blank, too long or holds control characters.
+/// Keeps the name in the form that the name field's rule gives it, and refuses one that the rule refuses.
 void SetName(Call& call, std::string_view name);
 
 } // namespace GameServer

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "framework/text/localization_settings.h"
 #include "framework/text/text_manager.h"
+#include "platform/graphics/markup.h"
 
 using namespace Quillmoor;
 
@@ -20,7 +21,7 @@ std::string SpeakerName(int nameCode) {
     if (nameCode != static_cast<int>(kCHARACTER::Player))
         return BundleText(nameCode);
     const UserData* player = DataManager::Instance().UserData();
-    return player ? player->NAME : "";
+    return player ? PlainWord(player->NAME) : "";
 }
 
 std::string KnownPlayerName() {

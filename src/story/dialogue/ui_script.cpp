@@ -1,8 +1,10 @@
 #include "story/dialogue/ui_script.h"
 
+#include "base/utf8.h"
 #include "data/constants.h"
 #include "framework/text/josa.h"
 #include "framework/util/enum_extension.h"
+#include "platform/graphics/markup.h"
 #include "platform/scene/register.h"
 #include "platform/ui/sprite.h"
 #include "story/art/sprite_manager.h"
@@ -14,9 +16,37 @@ using namespace Quillmoor;
 
 REGISTER_COMPONENT(UIScript);
 
+namespace {
+
+constexpr std::string_view kNameSlot = "{0}";
+
+/// Fills each slot with the name as a plain word, and picks the postpositions after it by its last letter. What the
+/// name holds is never read as a marker or a tag.
+std::string InsertName(std::string_view line, std::string_view name) {
+    const std::u32string letters = Utf8::Decode(name);
+    const std::string shown = PlainWord(name);
+    std::string text;
+    std::optional<char32_t> before;
+    while (true) {
+        const std::size_t slot = line.find(kNameSlot);
+        const std::string_view piece = line.substr(0, slot);
+        text += Josa::ReplaceJosa(piece, before);
+        if (slot == std::string_view::npos)
+            return text;
+        text += shown;
+        if (!letters.empty())
+            before = letters.back();
+        else if (!piece.empty())
+            before = Utf8::Decode(piece).back();
+        line.remove_prefix(slot + kNameSlot.size());
+    }
+}
+
+} // namespace
+
 void UIScript::CheckUserName(VNScriptData& data) {
-    if (std::string& text = LineText(data); text.find("{0}") != std::string::npos)
-        text = Josa::ReplaceJosa(Format(text, KnownPlayerName()));
+    if (std::string& text = LineText(data); text.find(kNameSlot) != std::string::npos)
+        text = InsertName(text, KnownPlayerName());
 }
 
 void UIScript::Initialization() {
