@@ -7,6 +7,7 @@
 #include "server/server.h"
 #include "story/story_manager.h"
 #include "support/scripted_sdk.h"
+#include "support/web/fault_relay.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -36,7 +37,10 @@ RunningGame::RunningGame(const GameOptions& options)
                                           .seed = options.seed});
     if (!m_Server)
         throw std::runtime_error("The server did not start");
-    (options.drawnSamples ? UseLocalServices : UseHttpBackend)(*m_Sdk, ServiceSettings::AtServer(ServerAddress()));
+    if (options.relay)
+        m_Relay = std::make_unique<FaultRelay>(ServerAddress());
+    (options.drawnSamples ? UseLocalServices : UseHttpBackend)(
+        *m_Sdk, ServiceSettings::AtServer(m_Relay ? m_Relay->Address() : ServerAddress()));
     if (!Initialization::OpenStartScene())
         throw std::runtime_error("The start scene did not open");
 }
@@ -60,6 +64,12 @@ void RunningGame::WriteContent(const GameOptions& options) const {
 
 ScriptedSdk& RunningGame::Outside() {
     return *m_Sdk;
+}
+
+FaultRelay& RunningGame::Relay() {
+    if (!m_Relay)
+        throw std::logic_error("This game was started without a relay");
+    return *m_Relay;
 }
 
 const std::string& RunningGame::ServerAddress() const {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+class FaultRelay;
 struct ScriptedSdk;
 namespace GameServer {
 class Server;
@@ -23,6 +24,8 @@ struct GameOptions {
     std::string sitePatch = "{}";
     /// The drawn sample sign-ins, ads and offers, in place of scripted ones that succeed at once.
     bool drawnSamples = false;
+    /// Puts a `FaultRelay` between the game and the server.
+    bool relay = false;
 };
 
 /// One launch of the whole game, with the real content, against the real server, both on the harness's clock.
@@ -59,6 +62,8 @@ public:
     /// The outside services' script. Not with `drawnSamples`. Include support/scripted_sdk.h to use it.
     [[nodiscard]] ScriptedSdk& Outside();
     [[nodiscard]] const std::string& ServerAddress() const;
+    /// The relay that the game speaks through. Only with `relay`. Include support/web/fault_relay.h to use it.
+    [[nodiscard]] FaultRelay& Relay();
 
     static constexpr int kPrologue = 100;
 
@@ -68,5 +73,6 @@ private:
 
     TempFolder m_Content;
     std::unique_ptr<GameServer::Server> m_Server;
+    std::unique_ptr<FaultRelay> m_Relay;
     std::unique_ptr<ScriptedSdk> m_Sdk;
 };
