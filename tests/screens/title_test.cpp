@@ -6,6 +6,7 @@
 #include "sdk/sdk.h"
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
+#include "support/web/fault_relay.h"
 #include "support/web/loopback_server.h"
 
 #include <algorithm>
@@ -234,6 +235,35 @@ TEST_F(FullDisk, TheDownloadAsksForRoomAndGoesOnOnceThereIs) {
     EXPECT_TRUE(ReachTitle());
     EXPECT_TRUE(std::ranges::is_sorted(m_Percents)) << ::testing::PrintToString(m_Percents);
     EXPECT_EQ(m_Percents.back(), 100);
+}
+
+class RecordFetch : public GameTest {
+protected:
+    RecordFetch() : GameTest({.relay = true}) {}
+};
+
+TEST_F(RecordFetch, AReplyThatIsNoRecordIsAFailedFetchAndTheButtonsComeBack) {
+    // The first launch signs in by itself; each later try is a tap on a sign-in button.
+    for (const std::string_view noRecord : {R"({})", R"({"SERVER":{"DT":1}})", R"({"DT":5,"ITEM":{},"STORY":{}})"}) {
+        Relay().Answer("/functions/user", std::string(noRecord));
+        if (Data().UserData() == nullptr && !CanTap("OnTouchGoogle")) {
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("OnTouchGoogle") || Data().UserData() != nullptr; }));
+        } else {
+            ASSERT_TRUE(Press("OnTouchGoogle"));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(CanTap("OnTouchGoogle")) << noRecord;
+        EXPECT_FALSE(CanTap("OnTouchStart")) << noRecord;
+        EXPECT_EQ(Data().UserData(), nullptr) << noRecord;
+    }
+    EXPECT_EQ(std::ranges::count_if(Relay().TakeCalls(),
+                                    [](const auto& call) { return call.fault == FaultRelay::Fault::Replace; }),
+              3);
+
+    ASSERT_TRUE(Press("OnTouchGoogle"));
+    ASSERT_TRUE(ReachTitle());
+    EXPECT_GT(Held(Constants::kITEM_TICKET), 0);
+    EXPECT_NE(Player().LOBBY_CHAR, 0);
 }
 
 class OutdatedClient : public GameTest {

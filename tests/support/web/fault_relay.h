@@ -25,6 +25,8 @@ public:
         FlipByte,
         /// Keeps the call until `Release`, then passes it on and answers it if its client still waits.
         Hold,
+        /// Passes the call on and answers 200 with the body given to `Answer` in place of the server's reply.
+        Replace,
     };
 
     struct Call {
@@ -45,6 +47,8 @@ public:
 
     /// The next `count` calls whose path begins with `pathPrefix` meet `fault`, in the order the rules were given.
     void Break(std::string pathPrefix, Fault fault, int count = 1);
+    /// The next `count` calls whose path begins with `pathPrefix` meet `Replace` with `body`.
+    void Answer(std::string pathPrefix, std::string body, int count = 1);
     /// Forgets the rules that have not been used up.
     void Heal();
 
