@@ -196,7 +196,7 @@ protected:
 
 class FullDisk : protected SmallDisk, public GameTest {
 protected:
-    FullDisk() : GameTest({.dataFolder = m_Data}) {}
+    FullDisk() : GameTest({.dataFolder = m_Data, .relay = true}) {}
 
     void SetUp() override {
         if (!m_IsMounted)
@@ -228,10 +228,14 @@ TEST_F(FullDisk, TheDownloadAsksForRoomAndGoesOnOnceThereIs) {
     EXPECT_TRUE(ShowsText("There is no room left on this device"));
     EXPECT_EQ(TakeLogged("the disk is full"), 1);
 
+    // With room made, a failure of the network is no full disk: it starts over by itself.
     ASSERT_TRUE(MakeRoom()) << std::strerror(errno);
+    Relay().Break("/content/AOS/1/skeleton", FaultRelay::Fault::ServerError);
     ASSERT_TRUE(AnswerYes());
     ASSERT_TRUE(WatchBarUntilPopup());
     EXPECT_FALSE(ShowsText("There is no room left on this device"));
+    EXPECT_TRUE(std::ranges::any_of(Relay().TakeCalls(),
+                                    [](const auto& call) { return call.fault == FaultRelay::Fault::ServerError; }));
     EXPECT_TRUE(ReachTitle());
     EXPECT_TRUE(std::ranges::is_sorted(m_Percents)) << ::testing::PrintToString(m_Percents);
     EXPECT_EQ(m_Percents.back(), 100);
