@@ -73,10 +73,15 @@ bool AtomicFile::Commit() {
     if (m_Error == 0 && (::fdatasync(m_File) != 0 || ::rename(m_Unfinished.c_str(), m_Path.c_str()) != 0))
         m_Error = errno;
     if (m_Error != 0) {
-        Log::Warning("Cannot write {0}: {1}", m_Path.string(), std::generic_category().message(m_Error));
+        // A write that is tried again and again on a full disk would say the same each time.
+        Log::WarningOnce("Cannot write {0}: {1}", m_Path.string(), std::generic_category().message(m_Error));
         return false;
     }
     ::close(m_File);
     m_File = -1;
     return true;
+}
+
+bool AtomicFile::IsOutOfRoom() const {
+    return m_Error == ENOSPC || m_Error == EDQUOT;
 }

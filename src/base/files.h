@@ -33,6 +33,8 @@ public:
     bool Append(std::string_view bytes);
     /// Flushes to the disk and renames. False, with a warning, when any step has failed.
     [[nodiscard]] bool Commit();
+    /// Whether a step has failed because the disk, or the user's share of it, is full.
+    [[nodiscard]] bool IsOutOfRoom() const;
 
     /// What an unfinished file's name ends in, so that those left by a killed process can be swept away.
     static constexpr std::string_view kUnfinishedExtension = ".part";

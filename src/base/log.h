@@ -39,4 +39,10 @@ void ErrorOnce(std::string_view pattern, const Args&... args) {
     WriteOnce(Level::Error, Format(pattern, args...));
 }
 
+/// For trouble from outside that each new try would meet again, such as a full disk.
+template <class... Args>
+void WarningOnce(std::string_view pattern, const Args&... args) {
+    WriteOnce(Level::Warning, Format(pattern, args...));
+}
+
 } // namespace Log

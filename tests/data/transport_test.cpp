@@ -141,7 +141,7 @@ TEST_F(Transport, ARefusedSignInMakesNoPlayerAndKeepsTheTypedName) {
     EXPECT_EQ(Data().PrologueName, "Wren");
 
     sdk.script.auth.user = BackendUser{"me", {"apple", "facebook", "google"}};
-    sdk.script.functions.replies["user"] = "{}";
+    sdk.script.functions.replies["user"] = R"({"CRDT":1,"DT":1,"ITEM":{},"STORY":{},"LOBBY_CHAR":1})";
     EXPECT_EQ(SignIn(LoginType::Google), "SignInSuccess");
     EXPECT_EQ(Data().PrologueName, "");
     Data().DisposeObject();

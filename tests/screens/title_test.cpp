@@ -13,9 +13,12 @@
 #include "support/web/loopback_server.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <ranges>
+#include <sys/mount.h>
 
 using namespace Quillmoor;
 
@@ -167,6 +170,107 @@ TEST_F(Downloads, AFailureStartsOverAndFetchesOnlyWhatIsStillMissing) {
         }
     }
     EXPECT_EQ(TopLayer(), "UITitle");
+}
+
+/// A data folder on a file system of its own, small at first and given more room on demand. The server keeps its
+/// database on another one inside it, which is never short of room.
+class SmallDisk {
+protected:
+    SmallDisk() {
+        m_IsMounted = ::mount("tmpfs", m_Data.c_str(), "tmpfs", 0, "size=2m") == 0;
+        if (m_IsMounted) {
+            fs::create_directory(m_Data / "server");
+            m_IsMounted = ::mount("tmpfs", (m_Data / "server").c_str(), "tmpfs", 0, "size=64m") == 0;
+        }
+        m_MountError = m_IsMounted ? 0 : errno;
+    }
+    ~SmallDisk() {
+        ::umount2((m_Data / "server").c_str(), MNT_DETACH);
+        ::umount2(m_Data.c_str(), MNT_DETACH);
+    }
+
+    bool MakeRoom() { return ::mount("tmpfs", m_Data.c_str(), "tmpfs", MS_REMOUNT, "size=256m") == 0; }
+
+    TempFolder m_Folder;
+    fs::path m_Data = m_Folder.Path();
+    bool m_IsMounted = false;
+    int m_MountError = 0;
+};
+
+class FullDisk : protected SmallDisk, public GameTest {
+protected:
+    FullDisk() : GameTest({.dataFolder = m_Data, .relay = true}) {}
+
+    void SetUp() override {
+        if (!m_IsMounted)
+            GTEST_SKIP() << "A small file system cannot be mounted here: " << std::strerror(m_MountError);
+    }
+
+    /// Runs frames until a message pop-up is up, noting each percentage that the bar shows.
+    bool WatchBarUntilPopup() {
+        return WaitUntil([&] {
+            for (const std::string& text : Texts()) {
+                if (text.starts_with("Downloading "))
+                    m_Percents.push_back(std::stoi(text.substr(std::string_view("Downloading ").size())));
+            }
+            return TopLayer() == "UIPopUp";
+        });
+    }
+
+    std::vector<int> m_Percents;
+};
+
+TEST_F(FullDisk, TheDownloadAsksForRoomAndGoesOnOnceThereIs) {
+    ASSERT_TRUE(WatchBarUntilPopup());
+    EXPECT_TRUE(ShowsText("There is no room left on this device")) << ::testing::PrintToString(Texts());
+    ASSERT_TRUE(std::ranges::any_of(m_Percents, [](int percent) { return percent > 0; }));
+
+    // Confirmed while the disk is still full, it tries again and asks again, and the log says so once.
+    ASSERT_TRUE(AnswerYes());
+    ASSERT_TRUE(WatchBarUntilPopup());
+    EXPECT_TRUE(ShowsText("There is no room left on this device"));
+    EXPECT_EQ(TakeLogged("the disk is full"), 1);
+
+    // With room made, a failure of the network is no full disk: it starts over by itself.
+    ASSERT_TRUE(MakeRoom()) << std::strerror(errno);
+    Relay().Break("/content/AOS/1/skeleton", FaultRelay::Fault::ServerError);
+    ASSERT_TRUE(AnswerYes());
+    ASSERT_TRUE(WatchBarUntilPopup());
+    EXPECT_FALSE(ShowsText("There is no room left on this device"));
+    EXPECT_TRUE(std::ranges::any_of(Relay().TakeCalls(),
+                                    [](const auto& call) { return call.fault == FaultRelay::Fault::ServerError; }));
+    EXPECT_TRUE(ReachTitle());
+    EXPECT_TRUE(std::ranges::is_sorted(m_Percents)) << ::testing::PrintToString(m_Percents);
+    EXPECT_EQ(m_Percents.back(), 100);
+}
+
+class RecordFetch : public GameTest {
+protected:
+    RecordFetch() : GameTest({.relay = true}) {}
+};
+
+TEST_F(RecordFetch, AReplyThatIsNoRecordIsAFailedFetchAndTheButtonsComeBack) {
+    // The first launch signs in by itself; each later try is a tap on a sign-in button.
+    for (const std::string_view noRecord : {R"({})", R"({"SERVER":{"DT":1}})", R"({"DT":5,"ITEM":{},"STORY":{}})"}) {
+        Relay().Answer("/functions/user", std::string(noRecord));
+        if (Data().UserData() == nullptr && !CanTap("OnTouchGoogle")) {
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("OnTouchGoogle") || Data().UserData() != nullptr; }));
+        } else {
+            ASSERT_TRUE(Press("OnTouchGoogle"));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(CanTap("OnTouchGoogle")) << noRecord;
+        EXPECT_FALSE(CanTap("OnTouchStart")) << noRecord;
+        EXPECT_EQ(Data().UserData(), nullptr) << noRecord;
+    }
+    EXPECT_EQ(std::ranges::count_if(Relay().TakeCalls(),
+                                    [](const auto& call) { return call.fault == FaultRelay::Fault::Replace; }),
+              3);
+
+    ASSERT_TRUE(Press("OnTouchGoogle"));
+    ASSERT_TRUE(ReachTitle());
+    EXPECT_GT(Held(Constants::kITEM_TICKET), 0);
+    EXPECT_NE(Player().LOBBY_CHAR, 0);
 }
 
 class OutdatedClient : public GameTest {

@@ -12,6 +12,8 @@
 #include "sdk/sdk.h"
 #include "services/ui_network_progress.h"
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 using namespace Constants;
@@ -23,6 +25,13 @@ namespace {
 constexpr int kDuplicateAccessText = 999999;
 /// How often a deletion is sent before the player is left to try again.
 constexpr int kDropAccountAttempts = 4;
+
+/// A fetch answers the whole record. A reply without these is none, and taking it would show the player an empty one.
+constexpr std::array<std::string_view, 5> kRecordKeys = {"CRDT", "DT", "ITEM", "STORY", "LOBBY_CHAR"};
+
+bool IsWholeRecord(const Json& reply) {
+    return std::ranges::all_of(kRecordKeys, [&](std::string_view key) { return FindMember(reply, key) != nullptr; });
+}
 
 const std::map<std::string, LoginType> kPROVIDER_IDS = {
     {Credential::kGoogle, LoginType::Google},
@@ -171,7 +180,7 @@ void NetworkManager::ResSignIn(BackendManager::kAUTH_STATE state) {
 }
 
 void NetworkManager::ResGetUserData(Json& reply, bool isError) {
-    if (!Accept(reply, isError)) {
+    if (!Accept(reply, isError) || !IsWholeRecord(reply)) {
         Log::Warning("실패");
         return GameManager::Instance().Notify<UITitle>(DataSends::Title::SignInFailure);
     }

@@ -64,7 +64,7 @@ void BundleManager::ResBundleData(const std::string& error, const std::string& t
         return ReqManifest({m_BundleData.MANIFEST_NAME, *hash});
 
     Log::Warning("No bundle list at {0}: {1}", m_URL, error.empty() ? "it is unreadable" : error);
-    Report(kRESULT_TYPE::Error);
+    ReportError(false);
 }
 
 void BundleManager::ReqManifest(const BundleKey& manifest) {
@@ -85,7 +85,7 @@ void BundleManager::ResManifest(const BundlePacket::Bundle& manifestBundle) {
             Log::Warning("The manifest at {0} is unreadable", m_URL);
         // A damaged copy would fail every later check.
         BundleCache::Current().ClearAllVersions(m_BundleData.MANIFEST_NAME);
-        return Report(kRESULT_TYPE::Error);
+        return ReportError(!manifestBundle && BundleCache::Current().LacksRoom());
     }
     manifestBundle->Unload();
 
@@ -115,11 +115,12 @@ void BundleManager::ReqBundleDownload(const BasedPacket::OnProgressHandler& prog
 }
 
 void BundleManager::ResBundleDownload(bool isError, const BundleKey& bundle) {
-    if (isError)
+    if (isError) {
         BundleCache::Current().ClearAllVersions(bundle.name);
-    else
-        AddLoad(bundle);
-    Report(isError ? kRESULT_TYPE::Error : kRESULT_TYPE::ProceedToTheNext);
+        return ReportError(BundleCache::Current().LacksRoom());
+    }
+    AddLoad(bundle);
+    Report(kRESULT_TYPE::ProceedToTheNext);
 }
 
 void BundleManager::ReqBundleLoad(const BasedPacket::OnProgressHandler& progress) {
@@ -137,8 +138,12 @@ void BundleManager::ResBundleLoad(const std::string& name, const BundlePacket::B
     else
         BundleCache::Current().ClearAllVersions(name);
 
-    if (m_CheckLoads.extract(name))
-        Report(bundle ? kRESULT_TYPE::ProceedToTheNext : kRESULT_TYPE::Error);
+    if (!m_CheckLoads.extract(name))
+        return;
+    if (bundle)
+        Report(kRESULT_TYPE::ProceedToTheNext);
+    else
+        ReportError(false);
 }
 
 void BundleManager::RemoveDownloadBundle(Enum bundle) {
@@ -216,6 +221,11 @@ void BundleManager::AbandonCheck() {
         if (const auto packet = queued.lock())
             packet->DisposePacket();
     }
+}
+
+void BundleManager::ReportError(bool isOutOfRoom) {
+    m_IsOutOfRoom = isOutOfRoom;
+    Report(kRESULT_TYPE::Error);
 }
 
 void BundleManager::Report(kRESULT_TYPE result) {

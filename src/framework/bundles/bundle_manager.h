@@ -53,6 +53,9 @@ public:
     [[nodiscard]] std::string GetDownloadSizeToString() const;
     [[nodiscard]] std::vector<int> GetDownloadSizes() const;
 
+    /// Whether the last `Error` came from a download that the disk had no room for.
+    [[nodiscard]] bool IsOutOfRoom() const { return m_IsOutOfRoom; }
+
     /// Empty when the bundle is not open or lacks the asset.
     template <class T>
     [[nodiscard]] std::shared_ptr<T> LoadBundleObject(const std::string& bundleName, std::string_view fileName) {
@@ -82,6 +85,7 @@ private:
     void QueueForThisCheck(const std::shared_ptr<BasedPacket>& packet);
     void AbandonCheck();
     void Report(kRESULT_TYPE result);
+    void ReportError(bool isOutOfRoom);
 
     BundleJsonData m_BundleData;
     ResultCallback m_Result;
@@ -97,6 +101,7 @@ private:
     std::multiset<std::string> m_CheckLoads;
     /// All else that this check has queued, which ends with it.
     std::vector<std::weak_ptr<BasedPacket>> m_CheckPackets;
+    bool m_IsOutOfRoom = false;
 };
 
 } // namespace Quillmoor

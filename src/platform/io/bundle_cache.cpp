@@ -26,14 +26,16 @@ void Remove(const fs::path& path) {
 /// Checks a bundle while it arrives, so that it need not be read again.
 class VerifyingSink final : public HttpSink {
 public:
-    VerifyingSink(const fs::path& path, Hash128 hash, std::uint32_t crc)
-        : m_Path(path), m_File(path), m_ExpectedHash(hash), m_ExpectedCrc(crc) {}
+    VerifyingSink(const fs::path& path, Hash128 hash, std::uint32_t crc, std::shared_ptr<std::atomic<bool>> lacksRoom)
+        : m_Path(path), m_File(path), m_ExpectedHash(hash), m_ExpectedCrc(crc), m_LacksRoom(std::move(lacksRoom)) {}
 
     bool Write(std::string_view bytes) override {
         m_Hasher.Add(bytes);
         if (m_ExpectedCrc != 0)
             m_Crc.process_bytes(bytes.data(), bytes.size());
-        return m_File.Append(bytes);
+        const bool isWritten = m_File.Append(bytes);
+        *m_LacksRoom = m_File.IsOutOfRoom();
+        return isWritten;
     }
 
     std::string Finish() override {
@@ -41,7 +43,9 @@ public:
             return "its hash is not the one listed";
         if (m_ExpectedCrc != 0 && m_Crc.checksum() != m_ExpectedCrc)
             return "its CRC is not the one listed";
-        if (!m_File.Commit())
+        const bool isStored = m_File.Commit();
+        *m_LacksRoom = m_File.IsOutOfRoom();
+        if (!isStored)
             return "it cannot be stored";
         RemoveOtherVersions();
         return {};
@@ -61,13 +65,18 @@ private:
     std::uint32_t m_ExpectedCrc;
     Hasher m_Hasher;
     boost::crc_32_type m_Crc;
+    std::shared_ptr<std::atomic<bool>> m_LacksRoom;
 };
 
 } // namespace
 
 std::shared_ptr<AssetBundle> BundleRequest::Open() const {
+    // A screen that starts over after a failure would meet it again and again.
     if (m_Transfer && !m_Transfer->Response().error.empty()) {
-        Log::Warning("Cannot download the bundle {0}: {1}", m_Name, m_Transfer->Response().error);
+        if (*m_LacksRoom)
+            Log::WarningOnce("Cannot store the bundle {0}: the disk is full", m_Name);
+        else
+            Log::WarningOnce("Cannot download the bundle {0}: {1}", m_Name, m_Transfer->Response().error);
         return nullptr;
     }
     auto bundle = AssetBundle::Open(m_File);
@@ -95,7 +104,9 @@ BundleRequest BundleCache::Request(const BundleKey& key, HttpRequest source, std
     request.m_Name = key.name;
     request.m_File = FileOf(key);
     if (!request.m_File.empty() && !IsCached(key)) {
-        source.sink = std::make_shared<VerifyingSink>(request.m_File, key.hash, crc);
+        *m_LacksRoom = false;
+        request.m_LacksRoom = m_LacksRoom;
+        source.sink = std::make_shared<VerifyingSink>(request.m_File, key.hash, crc, m_LacksRoom);
         request.m_Transfer = HttpClient::Current().Start(std::move(source));
     }
     return request;

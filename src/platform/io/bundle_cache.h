@@ -4,6 +4,7 @@
 #include "base/hash.h"
 #include "platform/io/http.h"
 
+#include <atomic>
 #include <filesystem>
 
 class AssetBundle;
@@ -28,6 +29,7 @@ private:
     std::string m_Name;
     std::filesystem::path m_File;
     std::optional<HttpTransfer> m_Transfer;
+    std::shared_ptr<const std::atomic<bool>> m_LacksRoom;
 };
 
 /// The downloaded bundles, by name and hash. A download is streamed to a temporary file and takes its place only when
@@ -42,10 +44,14 @@ public:
     /// Sends `source` unless the bundle is cached. A `crc` other than 0 must be the CRC-32 of what is downloaded.
     [[nodiscard]] BundleRequest Request(const BundleKey& key, HttpRequest source, std::uint32_t crc = 0);
     void ClearAllVersions(const std::string& name);
+    /// Whether the last download could not be stored because the disk is full.
+    [[nodiscard]] bool LacksRoom() const { return *m_LacksRoom; }
 
 private:
     /// Empty for a bad name.
     [[nodiscard]] std::filesystem::path FileOf(const BundleKey& key) const;
 
     std::filesystem::path m_Folder;
+    /// Set by the network thread while the download stores what arrives.
+    std::shared_ptr<std::atomic<bool>> m_LacksRoom = std::make_shared<std::atomic<bool>>(false);
 };

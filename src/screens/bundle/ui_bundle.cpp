@@ -24,6 +24,7 @@ REGISTER_COMPONENT(UIBundle);
 namespace {
 
 constexpr int kTextMustUpdate = 10025;
+constexpr int kTextNoRoom = 10026;
 constexpr float kRetryDelay = 1;
 
 } // namespace
@@ -69,6 +70,10 @@ void UIBundle::Retry() {
     CallAfter(std::exchange(m_HasFailed, true) ? kRetryDelay : 0, [this] { RequestServerData(); });
 }
 
+void UIBundle::AskForRoom() {
+    PopupManager::Instance().ShowLocalPopup(kTextNoRoom, false, Tied([this] { RequestServerData(); }));
+}
+
 void UIBundle::CheckBundles(int bundleVersion) {
     BundleManager& bundles = BundleManager::Instance();
     bundles.ResetLoadPacket();
@@ -91,7 +96,7 @@ void UIBundle::OnBundleResult(BundleManager::kRESULT_TYPE result) {
         UpdateUI(0);
         EndPhaseIfDone();
         break;
-    case Error: Retry(); break;
+    case Error: BundleManager::Instance().IsOutOfRoom() ? AskForRoom() : Retry(); break;
     }
 }
 
@@ -99,7 +104,12 @@ void UIBundle::StartDownload() {
     BundleManager& bundles = BundleManager::Instance();
     m_BundleSizes = bundles.GetDownloadSizes();
     std::ranges::reverse(m_BundleSizes);
-    m_MaxSize = std::accumulate(m_BundleSizes.begin(), m_BundleSizes.end(), std::int64_t{0});
+    const auto missing = std::accumulate(m_BundleSizes.begin(), m_BundleSizes.end(), std::int64_t{0});
+    if (missing > m_MaxSize) {
+        m_MaxSize = missing;
+        m_DoneShown = 0;
+    }
+    m_DoneBefore = m_MaxSize - missing;
     if (!m_Tips.IsRunning())
         m_Tips = StartRoutine(ShowTips());
     m_RootOfLoading->SetActive(true);
@@ -141,9 +151,10 @@ void UIBundle::UpdateUI(float per) {
         return;
     const auto running =
         m_BundleSizes.begin() + std::min<std::ptrdiff_t>(m_CurrentProceedIndex, std::ssize(m_BundleSizes));
-    auto done = std::accumulate(m_BundleSizes.begin(), running, std::int64_t{0});
+    auto done = m_DoneBefore + std::accumulate(m_BundleSizes.begin(), running, std::int64_t{0});
     if (per > 0 && running != m_BundleSizes.end())
         done += static_cast<std::int64_t>(*running * static_cast<double>(per));
+    done = m_DoneShown = std::max(done, m_DoneShown);
 
     const double doneMega = static_cast<double>(done) * Byte2Mega;
     const double allMega = static_cast<double>(m_MaxSize) * Byte2Mega;

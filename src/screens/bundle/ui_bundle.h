@@ -29,6 +29,8 @@ private:
     void RequestServerData();
     void OnServerData(bool isError);
     void Retry();
+    /// Tells the player that the disk is full, and tries again once they have made room and confirm.
+    void AskForRoom();
     void CheckBundles(int bundleVersion);
     void OnBundleResult(Quillmoor::BundleManager::kRESULT_TYPE result);
     void StartDownload();
@@ -50,7 +52,12 @@ private:
     /// The next tip to show.
     int m_LoadingIndex = 0;
     RoutineHandle m_Tips;
+    /// Of everything that this screen has had to download, also over the tries that a failure starts again.
     std::int64_t m_MaxSize = 0;
+    /// Of that, what earlier tries brought and this one need not.
+    std::int64_t m_DoneBefore = 0;
+    /// The most that the bar has shown. A try that starts a bundle over does not take it back.
+    std::int64_t m_DoneShown = 0;
     /// In the order in which the downloads run. Empty outside that phase.
     std::vector<int> m_BundleSizes;
     /// Whether a request failed since the last packet finished: a second failure in a row retries after a pause.

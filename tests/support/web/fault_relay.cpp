@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -168,6 +169,7 @@ struct FaultRelay::State {
         std::string prefix;
         Fault fault;
         int count;
+        std::string body;
     };
 
     struct Held {
@@ -207,13 +209,14 @@ struct FaultRelay::State {
         }
     }
 
-    Fault Take(const std::string& path) {
+    /// The fault that the call meets, and the body that it is answered with in place of the server's.
+    std::pair<Fault, std::string> Take(const std::string& path) {
         for (Rule& rule : rules)
             if (rule.count > 0 && path.starts_with(rule.prefix)) {
                 --rule.count;
-                return rule.fault;
+                return {rule.fault, rule.body};
             }
-        return Fault::None;
+        return {Fault::None, ""};
     }
 
     /// Waits for `Release`; false when the relay ends first.
@@ -264,9 +267,10 @@ struct FaultRelay::State {
         call.path = head.substr(methodEnd + 1, pathEnd - methodEnd - 1);
 
         std::shared_ptr<Held> entry;
+        std::string replacement;
         {
             const std::lock_guard lock(mutex);
-            call.fault = Take(call.path);
+            std::tie(call.fault, replacement) = Take(call.path);
             calls.push_back(call);
             if (call.fault == Fault::Hold || call.fault == Fault::Abandon) {
                 entry = held.emplace_back(std::make_shared<Held>());
@@ -307,6 +311,10 @@ struct FaultRelay::State {
             SendAll(client, reply->head + body);
             break;
         }
+        case Fault::Replace:
+            SendAll(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                std::to_string(replacement.size()) + "\r\n\r\n" + replacement);
+            break;
         default: SendAll(client, reply->head + reply->body); break;
         }
         return !reply->closes;
@@ -367,7 +375,12 @@ std::string FaultRelay::Address() const {
 
 void FaultRelay::Break(std::string pathPrefix, Fault fault, int count) {
     const std::lock_guard lock(m_State->mutex);
-    m_State->rules.push_back({std::move(pathPrefix), fault, count});
+    m_State->rules.push_back({std::move(pathPrefix), fault, count, ""});
+}
+
+void FaultRelay::Answer(std::string pathPrefix, std::string body, int count) {
+    const std::lock_guard lock(m_State->mutex);
+    m_State->rules.push_back({std::move(pathPrefix), Fault::Replace, count, std::move(body)});
 }
 
 void FaultRelay::Heal() {

@@ -28,6 +28,8 @@ public:
         /// Keeps the call as `Hold` does, but ends the client's connection at once, as a client that gave up waiting
         /// would. The call reaches the server only on `Release`, later than any that the client sends after it.
         Abandon,
+        /// Passes the call on and answers 200 with the body given to `Answer` in place of the server's reply.
+        Replace,
     };
 
     struct Call {
@@ -48,6 +50,8 @@ public:
 
     /// The next `count` calls whose path begins with `pathPrefix` meet `fault`, in the order the rules were given.
     void Break(std::string pathPrefix, Fault fault, int count = 1);
+    /// The next `count` calls whose path begins with `pathPrefix` meet `Replace` with `body`.
+    void Answer(std::string pathPrefix, std::string body, int count = 1);
     /// Forgets the rules that have not been used up.
     void Heal();
 
