@@ -33,6 +33,12 @@ void Error(std::string_view pattern, const Args&... args) {
     Write(Level::Error, Format(pattern, args...));
 }
 
+/// For trouble that every retry would meet again, such as a broken file on a server.
+template <class... Args>
+void WarningOnce(std::string_view pattern, const Args&... args) {
+    WriteOnce(Level::Warning, Format(pattern, args...));
+}
+
 /// For a fault that every refresh would meet again, such as a missing table row.
 template <class... Args>
 void ErrorOnce(std::string_view pattern, const Args&... args) {
