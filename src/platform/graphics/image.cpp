@@ -80,7 +80,8 @@ std::optional<ImageSize> Image::MeasurePng(std::string_view bytes) {
 }
 
 std::optional<Image> Image::DecodePng(std::string_view bytes) {
-    return KeepsPngRules(bytes) ? DecodeOwnPng(bytes) : std::nullopt;
+    // The size is checked first, so that no claim of a huge picture is inflated.
+    return MeasurePng(bytes) && KeepsPngRules(bytes) ? DecodeOwnPng(bytes) : std::nullopt;
 }
 
 std::optional<Image> Image::DecodeOwnPng(std::string_view bytes) {
