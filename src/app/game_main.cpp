@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
                .resourceFolders = {ProgramRoot() / "resources"},
                .screenSize = window->ScreenSize(),
                .seed = std::random_device()()});
-    if (const auto icon = Image::DecodePng(Resources::Current().Read("Textures/Icon.png").value_or("")))
+    if (const auto icon = Image::DecodeOwnPng(Resources::Current().Read("Textures/Icon.png").value_or("")))
         window->SetIcon(*icon);
     return launch->Play([&] { window->Run(host); });
 }

@@ -33,16 +33,16 @@ void Error(std::string_view pattern, const Args&... args) {
     Write(Level::Error, Format(pattern, args...));
 }
 
+/// For trouble from outside that every new try would meet again, such as a broken file on a server or a full disk.
+template <class... Args>
+void WarningOnce(std::string_view pattern, const Args&... args) {
+    WriteOnce(Level::Warning, Format(pattern, args...));
+}
+
 /// For a fault that every refresh would meet again, such as a missing table row.
 template <class... Args>
 void ErrorOnce(std::string_view pattern, const Args&... args) {
     WriteOnce(Level::Error, Format(pattern, args...));
-}
-
-/// For trouble from outside that each new try would meet again, such as a full disk.
-template <class... Args>
-void WarningOnce(std::string_view pattern, const Args&... args) {
-    WriteOnce(Level::Warning, Format(pattern, args...));
 }
 
 } // namespace Log

@@ -47,8 +47,10 @@ void UIBaseNoticeSlot::DisposeObject() {
 void UIBaseNoticeSlot::OnDownloaded(const std::string& error, const std::string& bytes) {
     m_Packet.reset();
     auto image = Image::DecodePng(bytes);
-    if (!image)
-        return Log::Warning("No notice picture at {0}: {1}", m_Data.IMAGE_PATH, error.empty() ? "not a PNG" : error);
+    if (!image) {
+        return Log::WarningOnce("No notice picture at {0}: {1}", m_Data.IMAGE_PATH,
+                                error.empty() ? "not a whole, valid PNG" : error);
+    }
     SaveNoticePicture(m_Data.IMAGE_PATH, bytes, image->Size());
     UpdateTexture(std::move(*image));
 }

@@ -1,6 +1,7 @@
 #include "platform/graphics/image.h"
 
 #include "platform/graphics/plain_png.h"
+#include "platform/graphics/png_rules.h"
 
 #include <spng.h>
 
@@ -22,6 +23,7 @@ std::vector<Pixel> s_Spare;
 
 Context OpenPng(std::string_view bytes) {
     Context context(spng_ctx_new(0), spng_ctx_free);
+    spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
     spng_set_image_limits(context.get(), Image::kMaxSide, Image::kMaxSide);
     spng_set_chunk_limits(context.get(), kMaxChunkBytes, kMaxChunkBytes);
     spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
@@ -78,6 +80,11 @@ std::optional<ImageSize> Image::MeasurePng(std::string_view bytes) {
 }
 
 std::optional<Image> Image::DecodePng(std::string_view bytes) {
+    // The size is checked first, so that no claim of a huge picture is inflated.
+    return MeasurePng(bytes) && KeepsPngRules(bytes) ? DecodeOwnPng(bytes) : std::nullopt;
+}
+
+std::optional<Image> Image::DecodeOwnPng(std::string_view bytes) {
     const Context context = OpenPng(bytes);
     const std::optional<ImageSize> size = ReadSize(context);
     if (!size)

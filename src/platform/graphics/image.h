@@ -35,8 +35,12 @@ public:
     /// pages takes longer than decoding into them.
     static void Recycle(Image image);
 
-    /// Empty for anything but a whole PNG file within the size limit.
+    /// For pictures from outside. Empty for anything but a whole PNG file that keeps every rule of the format
+    /// (`KeepsPngRules`), within the size limit.
     [[nodiscard]] static std::optional<Image> DecodePng(std::string_view bytes);
+    /// For our own files, which arrived whole: reads the packer's plain kind the quick way, and checks only what
+    /// decoding needs. Empty when that fails, or beyond the size limit.
+    [[nodiscard]] static std::optional<Image> DecodeOwnPng(std::string_view bytes);
     /// Reads the header only.
     [[nodiscard]] static std::optional<ImageSize> MeasurePng(std::string_view bytes);
     /// Empty for an image without pixels.

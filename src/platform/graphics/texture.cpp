@@ -46,7 +46,7 @@ std::shared_ptr<Texture> Texture::FromPainter(std::string name, ImageSize size, 
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string bytes) {
     const std::string_view png = bytes;
-    return FromPng(std::move(name), png, [bytes = std::move(bytes)] { return Image::DecodePng(bytes); });
+    return FromPng(std::move(name), png, [bytes = std::move(bytes)] { return Image::DecodeOwnPng(bytes); });
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string_view start, Painter paint) {
@@ -62,7 +62,7 @@ std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& p
     // The file is read again whenever the picture is painted, so that no copy of it is held meanwhile.
     const auto paint = [read = source.ReaderOf(path)] {
         const std::optional<std::string> bytes = read();
-        return bytes ? Image::DecodePng(*bytes) : std::nullopt;
+        return bytes ? Image::DecodeOwnPng(*bytes) : std::nullopt;
     };
     std::shared_ptr<Texture> texture = FromPng(path, source.ReadStart(path, kStartBytes).value_or(""), paint);
     if (!texture)

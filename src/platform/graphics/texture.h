@@ -23,7 +23,7 @@ public:
     /// Painted only when it is drawn, and again after `TextureStock` has let its pixels go.
     [[nodiscard]] static std::shared_ptr<Texture> FromPainter(std::string name, ImageSize size, Painter paint);
     /// For our own files, of which only the header is checked now; null when that is bad.
-    /// Pictures from outside go through `Image::DecodePng`.
+    /// Pictures from outside are decoded whole, through `Image::DecodePng`.
     [[nodiscard]] static std::shared_ptr<Texture> FromPng(std::string name, std::string bytes);
 
     int Width() const { return m_Size.width; }

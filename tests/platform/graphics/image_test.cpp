@@ -5,6 +5,7 @@
 #include "platform/graphics/texture.h"
 #include "platform/io/asset_bundle.h"
 #include "platform/ui/texture_widget.h"
+#include "support/host/crafted_png.h"
 #include "support/host/host_test.h"
 
 #include <algorithm>
@@ -86,6 +87,29 @@ TEST_F(ImageTest, RefusesRubbishCutFilesAndHugePictures) {
     EXPECT_FALSE(Image::DecodePng(png.substr(0, png.size() - 24)));
     EXPECT_TRUE(Image::DecodePng(Image(Image::kMaxSide, 1).EncodePng()));
     EXPECT_FALSE(Image::DecodePng(Image(Image::kMaxSide + 1, 1).EncodePng()));
+}
+
+TEST_F(ImageTest, APictureFromOutsideIsDecodedOnlyIfItFollowsEveryRuleOfTheFormat) {
+    using namespace CraftedPng;
+    const std::string text = Chunk("tEXt", std::string("Comment\0hi", 10)), rows = Zlib(Rows(3, 4));
+    const std::string spread = File({Chunk("IHDR", Header(4, 3, kGrey)), text, Chunk("IDAT", rows.substr(0, 5)),
+                                     Chunk("IDAT", rows.substr(5)), text, Chunk("IEND", "")});
+    // The last row is filled with 80.
+    for (const std::string& good : {Grey(), Rgb(), spread})
+        EXPECT_EQ(Image::DecodePng(good).value_or(Image(4, 3)).At(3, 2), (Pixel{80, 80, 80, 255}));
+    // Interlaced, the seven passes of a 4 by 3 picture have 6 rows of 18 bytes in all, filters included.
+    std::string interlaced = Header(4, 3, kGrey);
+    interlaced.back() = 1;
+    for (const int extra : {0, 1})
+        EXPECT_EQ(Image::DecodePng(File({Chunk("IHDR", interlaced), Chunk("IDAT", Zlib(std::string(18 + extra, '\0'))),
+                                         Chunk("IEND", "")}))
+                      .has_value(),
+                  extra == 0);
+    EXPECT_EQ(Image::DecodePng(Plain(Sample())).value_or(Image()).Pixels(), Sample().Pixels());
+    EXPECT_EQ(Image::DecodePng(Sample().EncodePng()).value_or(Image()).Pixels(), Sample().Pixels());
+
+    for (const auto& [name, file] : RuleBreakers())
+        EXPECT_FALSE(Image::DecodePng(file)) << name;
 }
 
 TEST_F(ImageTest, ALargePictureIsLetGoWhileHiddenAndPaintedAgainWhenItReturns) {
