@@ -5,6 +5,8 @@
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
 
+#include <climits>
+
 using namespace Quillmoor;
 using Constants::kITEM_CASH;
 
@@ -25,7 +27,7 @@ constexpr const char* kMails = R"({"CIRCULARS": [
 
 class Mail : public GameTest {
 protected:
-    Mail() : GameTest({.sitePatch = kMails}) {}
+    explicit Mail(const char* mails = kMails) : GameTest({.sitePatch = mails}) {}
 
     void SetUp() override {
         ASSERT_TRUE(ReachLobby() && Press("OnTouchMail") && Reach("UIMail"));
@@ -99,6 +101,24 @@ TEST_F(Mail, CollectAllMergesTheRewardsAndSumsThePicks) {
     Press("OnTouchDeleteAll");
     EXPECT_TRUE(Player().MAIL.empty());
     EXPECT_TRUE(ShowsText("Your pigeonhole is empty."));
+}
+
+class Fortunes : public Mail {
+protected:
+    Fortunes()
+        : Mail(R"({"CIRCULARS": [
+            {"MAIL_ID": 1, "REWARD": [{"ITEM_CODE": 200, "QTY": 2147483647}], "LOCALIZATION": [{"TITLE": "One"}]},
+            {"MAIL_ID": 2, "REWARD": [{"ITEM_CODE": 200, "QTY": 2147483647}], "LOCALIZATION": [{"TITLE": "Two"}]}]})") {
+    }
+};
+
+TEST_F(Fortunes, CollectAllSumsNoFurtherThanTheLargestCount) {
+    Press("OnTouchObtainAll");
+    ASSERT_TRUE(Reach("UIMailPopup"));
+    EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{kITEM_CASH, INT_MAX}}));
+    PressCaption("Collect");
+    ASSERT_TRUE(Reach("UIItemPopup"));
+    EXPECT_TRUE(ShowsText(std::to_string(Held(kITEM_CASH)))) << "on the top bar, however much the server allows";
 }
 
 TEST_F(Mail, TheChooserWantsAnExactCountAndItsBackKeyForgetsEveryPick) {
