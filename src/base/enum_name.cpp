@@ -2,14 +2,14 @@
 
 #include "base/text.h"
 
-std::vector<EnumMember> detail::ReadMembers(std::string_view spelled) {
+std::vector<EnumMember> detail::ReadMembers(std::string_view spelled, int first) {
     // "... Values = {kSFX::ARMOR, kSFX::BAG, (kSFX)2}]"
     constexpr std::string_view kListMark = "Values = ";
     spelled.remove_prefix(spelled.find(kListMark) + kListMark.size() + 1);
     spelled.remove_suffix(2);
 
     std::vector<EnumMember> members;
-    int value = 0;
+    int value = first;
     int nesting = 0;
     std::size_t begin = 0;
     for (std::size_t at = 0; at <= spelled.size(); ++at) {

@@ -9,9 +9,16 @@
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
 
-/// Members are looked for among the values from 0 to below this. Specialise it for an enumeration that goes higher.
+/// The values among which members are looked for: from `first` to below `end`.
+struct EnumRange {
+    int first = 0;
+    int end = 96;
+};
+
+/// Specialise it, beside the enumeration, for one whose members lie elsewhere. Each value looked at costs the
+/// compiler a little, so keep the range close around the members.
 template <Enumeration E>
-inline constexpr int kEnumLimit = 96;
+inline constexpr EnumRange kEnumRange{};
 
 struct EnumMember {
     int value;
@@ -26,20 +33,24 @@ const char* SpellValues() {
     return __PRETTY_FUNCTION__;
 }
 
-template <class E, int... Values>
-const char* SpellRange(std::integer_sequence<int, Values...>) {
-    return SpellValues<static_cast<E>(Values)...>();
+template <class E, int First, int... Offsets>
+const char* SpellRange(std::integer_sequence<int, Offsets...>) {
+    return SpellValues<static_cast<E>(First + Offsets)...>();
 }
 
-std::vector<EnumMember> ReadMembers(std::string_view spelled);
+/// `first` is the value spelled first.
+std::vector<EnumMember> ReadMembers(std::string_view spelled, int first);
 
 } // namespace detail
 
 /// The members of a scoped enumeration, by rising value.
 template <Enumeration E>
 [[nodiscard]] const std::vector<EnumMember>& EnumMembers() {
-    static const auto members =
-        detail::ReadMembers(detail::SpellRange<E>(std::make_integer_sequence<int, kEnumLimit<E>>{}));
+    constexpr EnumRange kRange = kEnumRange<E>;
+    static_assert(kRange.first < kRange.end);
+    static const auto members = detail::ReadMembers(
+        detail::SpellRange<E, kRange.first>(std::make_integer_sequence<int, kRange.end - kRange.first>{}),
+        kRange.first);
     return members;
 }
 

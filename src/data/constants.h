@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/enum_name.h"
+
 #include <string_view>
 
 /// The fixed numbers and paths that the whole game shares.
@@ -242,6 +244,8 @@ enum class kSFX {
 
 /// Currencies, by item code.
 enum class kITEM { Gem = 200, Hint = 201, AdRemove = 202, Ticket = 211 };
+template <>
+inline constexpr EnumRange kEnumRange<kITEM>{200, 212};
 
 /// Character numbers, as the tables have them.
 enum class kCHARACTER {
@@ -279,3 +283,5 @@ enum class kSHOP_TYPE {
     Hint10 = 325,
     Hint30 = 326
 };
+template <>
+inline constexpr EnumRange kEnumRange<kSHOP_TYPE>{202, 327};

@@ -115,6 +115,10 @@ bool DataManager::IsValidAttendance() const {
     return m_UserData && UtilManager::Instance().IsDifferentDay(now, m_UserData->ATTENDANCE.DT);
 }
 
+int DataManager::GetRemainShopAdSeconds() const {
+    return SecondsUntil(Player().AD.SHOP_AD_EDDT);
+}
+
 int DataManager::GetItemQty(int itemCode) const {
     const ItemQtyData* held = FindBy(Player().ITEM, &ItemQtyData::ITEM_CODE, itemCode);
     return held ? held->QTY : 0;

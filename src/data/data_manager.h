@@ -47,9 +47,12 @@ public:
     [[nodiscard]] const AdData& UserAdData() const { return Player().AD; }
     [[nodiscard]] int GetLobbyCharacter() const { return Player().LOBBY_CHAR; }
     [[nodiscard]] bool IsValidAttendance() const;
+    /// Until the shop may show its next rewarded video; 0 or less when it may now.
+    [[nodiscard]] int GetRemainShopAdSeconds() const;
 
     // Holdings.
 
+    /// Never below 0.
     [[nodiscard]] int GetItemQty(int itemCode) const;
     /// With `isShowShopPopup`, a shortage also opens the shop's package tab and shows a toast.
     [[nodiscard]] bool HasItemQty(int itemCode, int qty, bool isShowShopPopup) const;

@@ -134,7 +134,9 @@ void DataManager::ParseToItem(const Json* node, bool isShowEffect) {
     if (!m_UserData)
         return;
     ForEachNumbered(node, [&](int itemCode, const Json& value) {
-        const ItemQtyData* item = MergeEntry(m_UserData->ITEM, &ItemQtyData::ITEM_CODE, itemCode, value);
+        ItemQtyData* item = MergeEntry(m_UserData->ITEM, &ItemQtyData::ITEM_CODE, itemCode, value);
+        if (item)
+            item->QTY = std::max(item->QTY, 0); // No one holds less than nothing, and every sum of holdings then fits.
         if (item && item->ITEM_CODE == static_cast<int>(kITEM::AdRemove))
             AdsManager::Instance().SetAdsIgnore(true);
         if (item && isShowEffect)

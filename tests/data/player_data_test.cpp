@@ -2,6 +2,7 @@
 #include "data/upward.h"
 #include "data_fixture.h"
 #include "framework/text/localization_settings.h"
+#include "framework/util/enum_extension.h"
 
 using namespace Quillmoor;
 
@@ -18,6 +19,20 @@ std::vector<int> Indexes(const std::vector<const Row*>& rows) {
 }
 
 } // namespace
+
+TEST(Constants, EveryCurrencyAndShopRowGoesByItsName) {
+    EXPECT_EQ(EnumMembers<kITEM>().size(), 4u);
+    EXPECT_EQ(EnumMembers<kSHOP_TYPE>().size(), 16u);
+    for (const auto& [value, name] : {std::pair{Enum(kITEM::Gem), "Gem"},
+                                      {Enum(kITEM::Ticket), "Ticket"},
+                                      {Enum(kSHOP_TYPE::RemoveAd), "RemoveAd"},
+                                      {Enum(kSHOP_TYPE::Hint30), "Hint30"}}) {
+        EXPECT_EQ(value.name, name) << value.value;
+    }
+    EXPECT_TRUE(EnumExtension::IsDefined<kITEM>(200));
+    EXPECT_FALSE(EnumExtension::IsDefined<kITEM>(203));
+    EXPECT_EQ(EnumExtension::Parse<kSHOP_TYPE>(std::string_view("Gems1010")), kSHOP_TYPE::Gems1010);
+}
 
 TEST_F(PlayerData, EachStoryListMergesByItsOwnRule) {
     SetPlayer(

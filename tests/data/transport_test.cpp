@@ -135,6 +135,7 @@ TEST_F(Transport, ARefusedSignInMakesNoPlayerAndKeepsTheTypedName) {
     Data().PrologueName = "Wren";
     sdk.script.functions.replies["user"] = R"({"ERROR":{"CODE":9000}})";
     EXPECT_EQ(SignIn(), "SignInFailure");
+    EXPECT_EQ(TakeLogged("the player record could not be fetched"), 1);
     Wait(0.5f);
     EXPECT_TRUE(ShowsText("In use elsewhere"));
     EXPECT_FALSE(Data().UserData());

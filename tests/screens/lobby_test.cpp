@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "data/network/network_manager.h"
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
@@ -11,12 +12,31 @@
 #include "support/scripted_sdk.h"
 
 #include <algorithm>
+#include <climits>
+#include <nlohmann/json.hpp>
 
 using namespace Quillmoor;
 using Constants::kITEM_CASH;
 using Pane = UILobbyNav::kSTATE;
 
 namespace {
+
+/// Lets the server answer, and then writes a JSON merge patch over each reply of one function.
+struct ForgedReplies final : BackendFunctions {
+    void Call(const std::string& function, std::string text, Completion completion) override {
+        real->Call(function, std::move(text), [=, this](std::optional<std::string> reply) {
+            if (reply && function == forged) {
+                Json node = Json::parse(*reply);
+                node.merge_patch(Json::parse(patch));
+                reply = node.dump();
+            }
+            completion(reply);
+        });
+    }
+
+    std::shared_ptr<BackendFunctions> real;
+    std::string forged, patch;
+};
 
 class Lobby : public GameTest {
 protected:
@@ -254,6 +274,35 @@ TEST_F(Lobby, AVideoPaysThenWaitsAndStopsAtTheDailyLimit) {
     EXPECT_EQ(Held(kITEM_CASH), gems + 5 * 20);
     EXPECT_EQ(Outside().script.ads.shows[AdKind::Rewarded], 5);
     EXPECT_FALSE(ShowsText("Free"));
+}
+
+TEST_F(Lobby, CountsFromAReplyShowNoDebtAndNoChangeBeyondWhatAnIntegerHolds) {
+    ASSERT_TRUE(ReachLobby());
+    const std::string before = std::to_string(Held(kITEM_CASH));
+    const auto forger = std::make_shared<ForgedReplies>();
+    forger->real = std::exchange(Outside().functions, forger);
+    forger->forged = "shop";
+    const auto watchWhileTheReplySays = [&](std::int64_t gems, std::int64_t videoEnd) {
+        forger->patch =
+            Format(R"({"ITEM": {"200": {"ITEM_CODE": 200, "QTY": {0}}}, "AD": {"SHOP_AD_EDDT": {1}}})", gems, videoEnd);
+        Away(31);
+        Press("UIRewardedAd");
+        Wait(0.2f);
+        return Texts();
+    };
+
+    std::vector<std::string> texts = watchWhileTheReplySays(INT_MIN, INT64_MIN);
+    EXPECT_EQ(std::ranges::count(texts, "0"), 1) << "the balance";
+    EXPECT_EQ(std::ranges::count(texts, "-" + before), 1) << "the floating loss";
+    EXPECT_EQ(std::ranges::count(texts, "-2147483648"), 0);
+    EXPECT_TRUE(ShowsText("Free"));
+
+    texts = watchWhileTheReplySays(INT_MAX, 0);
+    EXPECT_EQ(std::ranges::count(texts, "2147483647"), 2) << "the balance and the floating gain";
+    texts = watchWhileTheReplySays(INT_MIN, INT64_MAX);
+    EXPECT_EQ(std::ranges::count(texts, "-2147483647"), 1) << "the floating loss";
+    EXPECT_EQ(Held(kITEM_CASH), 0);
+    EXPECT_FALSE(ShowsText("Free")) << "a wait until the end of time";
 }
 
 TEST_F(Lobby, APackageIconCountsDownAndTheGridClosesItsGap) {

@@ -1,9 +1,15 @@
+#include "base/format.h"
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
+#include "platform/ui/label.h"
 #include "screens/mail/ui_mail_popup.h"
 #include "screens/mail/ui_mail_reward_slot.h"
 #include "support/game/game_test.h"
+#include "support/game/legibility.h"
 #include "support/scripted_sdk.h"
+
+#include <algorithm>
+#include <climits>
 
 using namespace Quillmoor;
 using Constants::kITEM_CASH;
@@ -25,7 +31,7 @@ constexpr const char* kMails = R"({"CIRCULARS": [
 
 class Mail : public GameTest {
 protected:
-    Mail() : GameTest({.sitePatch = kMails}) {}
+    explicit Mail(std::string mails = kMails) : GameTest({.sitePatch = std::move(mails)}) {}
 
     void SetUp() override {
         ASSERT_TRUE(ReachLobby() && Press("OnTouchMail") && Reach("UIMail"));
@@ -99,6 +105,71 @@ TEST_F(Mail, CollectAllMergesTheRewardsAndSumsThePicks) {
     Press("OnTouchDeleteAll");
     EXPECT_TRUE(Player().MAIL.empty());
     EXPECT_TRUE(ShowsText("Your pigeonhole is empty."));
+}
+
+class Fortunes : public Mail {
+protected:
+    Fortunes()
+        : Mail(R"({"CIRCULARS": [
+            {"MAIL_ID": 1, "REWARD": [{"ITEM_CODE": 200, "QTY": 2147483647}], "LOCALIZATION": [{"TITLE": "One"}]},
+            {"MAIL_ID": 2, "REWARD": [{"ITEM_CODE": 200, "QTY": 2147483647}], "LOCALIZATION": [{"TITLE": "Two"}]}]})") {
+    }
+};
+
+TEST_F(Fortunes, CollectAllSumsNoFurtherThanTheLargestCount) {
+    Press("OnTouchObtainAll");
+    ASSERT_TRUE(Reach("UIMailPopup"));
+    EXPECT_EQ(Cells(), (std::vector<std::pair<int, int>>{{kITEM_CASH, INT_MAX}}));
+    PressCaption("Collect");
+    ASSERT_TRUE(Reach("UIItemPopup"));
+    EXPECT_TRUE(ShowsText(std::to_string(Held(kITEM_CASH)))) << "on the top bar, however much the server allows";
+}
+
+class LongMail : public Mail {
+protected:
+    LongMail()
+        : Mail(Circular(Repeated("Westerly", 625),
+                        Repeated("The keeper wrote every evening, though no boat came. ", 57))) {}
+
+    static std::string Repeated(std::string_view words, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += words;
+        return text;
+    }
+    static std::string Circular(const std::string& title, const std::string& message) {
+        return Format(R"({"CIRCULARS": [{"MAIL_ID": 1, "REWARD": [{"ITEM_CODE": 200, "QTY": 10}],
+                         "LOCALIZATION": [{"TITLE": "{0}", "MESSAGE": "{1}"}]}]})",
+                      title, message);
+    }
+    static const Label& Reading(std::string_view start) {
+        const Label* found = nullptr;
+        GameManager::Instance().GetObject<UIMailPopup>()->GetNode().ForEach([&](const Node& node) {
+            if (const auto* label = node.Get<Label>(); label && label->Text().starts_with(start))
+                found = label;
+        });
+        return *found;
+    }
+    /// Where the message's first line stands.
+    static float MessageTop() {
+        const Label& message = Reading("The keeper");
+        return message.GetNode().LocalToWorld().Apply(message.Bounds()).max.y;
+    }
+};
+
+TEST_F(LongMail, ScrollsItsMessageInItsBoxAndEndsItsTitleInAnEllipsis) {
+    ASSERT_TRUE(Press("UIMailSlot") && Reach("UIMailPopup"));
+    Wait(0.3f);
+    for (const std::string& fault : LegibilityFaults())
+        ADD_FAILURE() << fault;
+    const Label& title = Reading("Westerly");
+    EXPECT_EQ(title.Layout().FontSize(), title.FontSize()) << "cut short, not shrunk";
+    EXPECT_LE(title.Layout().Size().y, title.Height());
+
+    const float top = MessageTop();
+    Drag({0, 100}, {0, 300});
+    EXPECT_GT(MessageTop(), top + 100);
+    EXPECT_TRUE(LegibilityFaults().empty());
 }
 
 TEST_F(Mail, TheChooserWantsAnExactCountAndItsBackKeyForgetsEveryPick) {

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "framework/layers/game_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
@@ -281,6 +282,30 @@ TEST_F(Settings, AnotherLanguageRestartsTheGameInIt) {
     Press("OnTouchPrivacy");
     Press("OnTouchToS");
     EXPECT_EQ(Phone().openedLinks, std::vector{ServerAddress() + "/other/privacy.php"});
+}
+
+/// What an older version, or a hand, left in the preferences before the launch.
+struct SavedPreferences {
+    explicit SavedPreferences(const std::string& text) { EXPECT_TRUE(WriteFile(folder / "preferences.json", text)); }
+
+    TempFolder folder;
+};
+
+class UnknownSavedLanguage : private SavedPreferences, public Settings {
+protected:
+    UnknownSavedLanguage()
+        : SavedPreferences(R"({"Quillmoor_Localization": "Klingon"})"),
+          Settings({.dataFolder = folder.Path(), .locale = "de_DE"}) {}
+};
+
+TEST_F(UnknownSavedLanguage, GivesWayToTheDefaultRatherThanToBlankTexts) {
+    ASSERT_TRUE(ReachLobby() && OpenSettings());
+    EXPECT_TRUE(ShowsText("Settings"));
+    ASSERT_TRUE(Press("OnTouchLanguage"));
+    Wait(0.3f);
+    TapText("English");
+    Press("OnTouchConfirm");
+    EXPECT_EQ(TopLayer(), "UILanguagePopup") << "English is already the language in use";
 }
 
 TEST_F(Settings, AnEpisodeLeftByARestartCanBePlayedAgain) {

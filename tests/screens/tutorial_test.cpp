@@ -1,10 +1,16 @@
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/view.h"
 #include "screens/lobby/ui_lobby_nav.h"
 #include "screens/tutorial/ui_tutorial.h"
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
+
+#include <algorithm>
 
 using namespace Quillmoor;
 using Pane = UILobbyNav::kSTATE;
@@ -24,6 +30,38 @@ protected:
         const Node& last = *GameManager::Instance().GetObject<UITutorial>()->GetNode().Children().back();
         return last.Get<Panel>() ? last.Name() : "";
     }
+    /// The words and buttons of the screens below that the skip button hides, beyond what its talk box hides anyway.
+    static std::vector<std::string> UnderSkip() {
+        const auto shown = Canvas::Current().ShownWidgets();
+        const auto named = [&](const Node* node) {
+            return std::ranges::find(shown, node, [](const auto& one) { return &one.item->GetNode(); });
+        };
+        const auto skip =
+            std::ranges::find(shown, "OnTouchSkip", [](const auto& one) { return one.item->GetNode().Name(); });
+        if (skip == shown.end())
+            return {"no skip button"};
+        const Node& tutorial = GameManager::Instance().GetObject<UITutorial>()->GetNode();
+        const Node* box = skip->item->GetNode().Parent();
+        if (const auto talk = named(box); box != &tutorial && talk != shown.end() &&
+                                          talk->screenBounds.Intersection(skip->screenBounds) == skip->screenBounds)
+            return {};
+
+        const Vec2 stage = View::Current().stage.Size();
+        std::vector<std::string> hidden;
+        for (const auto& [item, bounds] : shown) {
+            const auto* label = dynamic_cast<const Label*>(item);
+            const auto* button = dynamic_cast<const Button*>(item);
+            const bool isSmall = bounds.Size().x * bounds.Size().y < stage.x * stage.y / 4;
+            const bool isOwn = IsWithin(item->GetNode(), *box) || item->GetNode().Name() == "OnTouchTutorial";
+            if (((label && !label->ShownText().empty()) || (button && isSmall)) && !isOwn &&
+                !bounds.Intersection(skip->screenBounds).IsEmpty())
+                hidden.push_back(item->GetNode().Name());
+        }
+        return hidden;
+    }
+    static bool IsWithin(const Node& node, const Node& ancestor) {
+        return &node == &ancestor || (node.Parent() && IsWithin(*node.Parent(), ancestor));
+    }
     static std::vector<TutorialData>& Rows() {
         return const_cast<std::vector<TutorialData>&>(TableManager::Instance().GetTutorialDatas());
     }
@@ -41,6 +79,7 @@ TEST_P(Tutorial, TheTourLiftsEachControlAndLeavesThemAllWorking) {
         EXPECT_EQ(Lifted(), control);
         EXPECT_EQ(IsOpen("UIRoomInfo"), control == "Tray");
         EXPECT_EQ(Targets().size(), 2u) << "only the tutorial and its skip button, at " << control;
+        EXPECT_EQ(UnderSkip(), std::vector<std::string>{}) << control;
         Back();
         Press("OnTouchTutorial");
     }

@@ -181,7 +181,7 @@ void NetworkManager::ResSignIn(BackendManager::kAUTH_STATE state) {
 
 void NetworkManager::ResGetUserData(Json& reply, bool isError) {
     if (!Accept(reply, isError) || !IsWholeRecord(reply)) {
-        Log::Warning("실패");
+        Log::Warning("Signed in, but the player record could not be fetched");
         return GameManager::Instance().Notify<UITitle>(DataSends::Title::SignInFailure);
     }
     UpdateLoginType();

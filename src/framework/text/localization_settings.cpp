@@ -20,7 +20,10 @@ bool Lists(const std::vector<Entry>& list, std::string_view name) {
 
 std::string LocalizationSettings::GetCurrentLanguage() const {
     std::string saved = PreferenceManager::Instance().LoadString(kPreferenceKey, {});
-    return saved.empty() ? CheckLanguage(Device::Current().SystemLanguage()) : saved;
+    if (saved.empty())
+        return CheckLanguage(Device::Current().SystemLanguage());
+    // An older version, or a hand, may have saved a name that no table has a column for.
+    return IsListed(saved) ? saved : DefaultLanguage();
 }
 
 void LocalizationSettings::SetLanguage(std::string_view language) {
@@ -42,9 +45,17 @@ std::string LocalizationSettings::CheckLanguage(std::string_view name) const {
         const std::string culture = Device::Current().CultureName();
         if (std::string firstWord = culture.substr(0, culture.find(' ')); Lists(m_UnknownLanguageList, firstWord))
             return firstWord;
-    } else if (Lists(m_List, name) || Lists(m_UnknownLanguageList, name)) {
+    } else if (IsListed(name)) {
         return std::string(name);
     }
+    return DefaultLanguage();
+}
+
+bool LocalizationSettings::IsListed(std::string_view name) const {
+    return Lists(m_List, name) || Lists(m_UnknownLanguageList, name);
+}
+
+std::string LocalizationSettings::DefaultLanguage() const {
     const auto fallback = std::ranges::find(m_List, true, &LocalizationData::m_IsDefault);
     return std::string(EnumName(fallback == m_List.end() ? SystemLanguage::English : fallback->m_Language));
 }

@@ -35,7 +35,7 @@ BOOST_DESCRIBE_STRUCT(LocalizationData, (), (m_Language, m_IsDefault))
 /// The languages that the game speaks, and the choice among them. A language goes by its name, such as "Korean".
 class LocalizationSettings : public SettingsAsset<LocalizationSettings> {
 public:
-    /// The saved choice, or else the best match for the device.
+    /// The saved choice, or else the best match for the device. A saved name that neither list holds gives the default.
     [[nodiscard]] std::string GetCurrentLanguage() const;
     [[nodiscard]] bool IsCurrentLanguage(std::string_view language) const { return language == GetCurrentLanguage(); }
     /// Takes effect when the text tables are next loaded.
@@ -50,6 +50,8 @@ public:
 
 private:
     [[nodiscard]] std::string CheckLanguage(std::string_view name) const;
+    [[nodiscard]] bool IsListed(std::string_view name) const;
+    [[nodiscard]] std::string DefaultLanguage() const;
 
     std::vector<LocalizationData> m_List;
     std::vector<UnknownLanguageData> m_UnknownLanguageList;

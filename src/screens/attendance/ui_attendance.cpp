@@ -61,7 +61,7 @@ void UIAttendance::UpdateUI(const AttendanceData& data) {
     SpriteManager::Instance().UpdateItem(*m_SpriteOfReward, reward.ITEM_CODE);
     m_LabelOfGreeting->SetText(BundleText(data.STRING_INDEX));
     m_LabelOfReward->SetText(std::to_string(reward.QTY));
-    m_LabelOfAdButton->SetText(BundleText(kVideoRewardText, reward.QTY * kVideoFactor));
+    m_LabelOfAdButton->SetText(BundleText(kVideoRewardText, std::int64_t{reward.QTY} * kVideoFactor));
 }
 
 void UIAttendance::OnTouchConfirm() {

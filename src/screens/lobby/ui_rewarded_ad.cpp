@@ -20,7 +20,6 @@ REGISTER_COMPONENT(UIRewardedAd);
 namespace {
 
 constexpr int kRewardText = 1034;
-constexpr int kMillisecondsPerSecond = 1000;
 
 bool HasReachedDailyLimit() {
     const int limit = TableManager::Instance().GetValue(kVALUE_DAILY_MAX_SHOP_AD);
@@ -30,8 +29,7 @@ bool HasReachedDailyLimit() {
 } // namespace
 
 void UIRewardedAd::UpdateRewardedAd() {
-    const std::int64_t end = DataManager::Instance().UserAdData().SHOP_AD_EDDT;
-    const std::int64_t wait = (end - NetworkManager::Instance().GetCurrentTime()) / kMillisecondsPerSecond;
+    const int wait = DataManager::Instance().GetRemainShopAdSeconds();
     m_RemainAdDT.Start(static_cast<double>(wait));
     m_IsCheckAdDT = wait > 0 && !HasReachedDailyLimit();
     UpdateRemainTime();

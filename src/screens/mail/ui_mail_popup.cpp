@@ -74,7 +74,7 @@ void UIMailPopup::Notify(Enum value) {
 void UIMailPopup::UpdateUI(const MailData& mail) {
     m_Data = mail;
     m_LabelOfTitle->SetText(mail.GetTitle());
-    m_LabelOfMessage->SetText(mail.GetMessage());
+    ShowMessage(mail.GetMessage());
     m_LabelOfExpire->SetText(mail.EDDT != 0 ? DateText(mail.EDDT) : "");
     m_LabelOfExpire->GetNode().SetActive(mail.EDDT != 0);
     m_LabelOfButton->SetText(BundleText(mail.HoldsRewards() ? kObtainText : kDeleteText));
@@ -84,7 +84,7 @@ void UIMailPopup::UpdateUI(const MailData& mail) {
 void UIMailPopup::UpdateUI(const std::vector<MailData>& mails) {
     m_Data.reset();
     m_LabelOfTitle->SetText(BundleText(kMergedTitleText));
-    m_LabelOfMessage->SetText(BundleText(kMergedMessageText));
+    ShowMessage(BundleText(kMergedMessageText));
     m_LabelOfExpire->GetNode().SetActive(false);
     m_LabelOfButton->SetText(BundleText(kObtainText));
 
@@ -94,6 +94,12 @@ void UIMailPopup::UpdateUI(const std::vector<MailData>& mails) {
             AddQuantity(merged, reward);
     }
     ShowRewards(merged, false);
+}
+
+void UIMailPopup::ShowMessage(std::string message) {
+    m_LabelOfMessage->SetText(std::move(message));
+    // From its first line. A message that fits rests in the middle of its box.
+    m_ScrollViewOfMessage->SetDragAmount(0);
 }
 
 void UIMailPopup::ShowRewards(const std::vector<ItemQtyData>& rewards, bool areTaken) {

@@ -34,6 +34,7 @@ private:
     /// With this many cells the row no longer fits, and starts at the left.
     static constexpr std::size_t kPIVOT_SORT_COUNT = 5;
 
+    void ShowMessage(std::string message);
     void ShowRewards(const std::vector<ItemQtyData>& rewards, bool areTaken);
     void Delete();
     Routine SelectAndObtain(std::vector<MailData> mails);
@@ -44,6 +45,8 @@ private:
     Ref<Node> m_RootOfReward;
     Ref<Grid> m_Grid;
     Ref<ScrollView> m_ScrollView;
+    /// Holds a message too long for its box.
+    Ref<ScrollView> m_ScrollViewOfMessage;
     std::vector<Ref<UIMailRewardSlot>> m_List;
     /// A copy of the mail shown. Empty in the merged view.
     std::optional<MailData> m_Data;
@@ -53,5 +56,5 @@ private:
 
     BOOST_DESCRIBE_CLASS(UIMailPopup, (QLayer), (OnTouch), (),
                          (m_LabelOfTitle, m_LabelOfMessage, m_LabelOfExpire, m_LabelOfButton, m_RootOfReward, m_Grid,
-                          m_ScrollView))
+                          m_ScrollView, m_ScrollViewOfMessage))
 };
