@@ -89,6 +89,19 @@ TEST_F(Access, OnlyASignInOutdatesTheOtherTokensOfTheAccount) {
     EXPECT_EQ(newer.Fetch()["ERROR"]["CODE"], 9000);
 }
 
+TEST_F(Access, ASignInThatReloadsAtEveryLaunchKeepsOnlyItsNewestTokens) {
+    std::vector<std::string> tokens{player.token};
+    for (int launch = 0; launch < 20; ++launch)
+        tokens.push_back(Json::parse(Post("/auth/reload", "", tokens.back()).body)["token"].get<std::string>());
+    const auto status = [&](const std::string& token) {
+        WirePlayer device = player;
+        device.token = token;
+        return device.Fetch().value("STATUS", 200);
+    };
+    for (std::size_t age = 0; age < tokens.size(); ++age)
+        EXPECT_EQ(status(tokens[tokens.size() - 1 - age]), age < 4 ? 200 : 401) << age << " reloads old";
+}
+
 TEST_F(Access, ALinkedProviderReachesTheAccountUntilItIsDeleted) {
     const std::string link = R"({"provider":"google","credential":"google-credential"})";
     Buy(316);

@@ -13,6 +13,8 @@ constexpr std::size_t kUidBytes = 14;
 constexpr std::size_t kTokenBytes = 32;
 /// A call is sent again within moments, and a client has only a few under way.
 constexpr int kRepliesKept = 16;
+/// A device holds the newest token of its sign-in, or one a little older when a reload's reply was lost.
+constexpr int kRenewalsKept = 4;
 
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY);
@@ -115,6 +117,11 @@ std::string Store::RenewSession(const Session& session) {
     std::string token = RandomHex(kTokenBytes);
     Query(*m_Database, "INSERT INTO sessions (uid, digest, sign_in) VALUES (?, ?, ?)", session.uid, Digest(token),
           session.signIn)
+        .exec();
+    Query(*m_Database, R"(
+        DELETE FROM sessions WHERE id IN (
+            SELECT id FROM sessions WHERE uid = ? AND coalesce(sign_in, id) = ? ORDER BY id DESC LIMIT -1 OFFSET ?))",
+          session.uid, session.signIn, kRenewalsKept)
         .exec();
     return token;
 }

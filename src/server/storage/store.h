@@ -53,7 +53,8 @@ public:
 
     /// Gives the token of a new sign-in, which outdates every other session of the account.
     [[nodiscard]] std::string OpenSession(const std::string& uid);
-    /// Gives another token of the same sign-in, which outdates nothing.
+    /// Gives another token of the same sign-in, which outdates nothing. Only the newest few tokens of a sign-in are
+    /// kept, so that an account that reloads at every launch does not pile them up.
     [[nodiscard]] std::string RenewSession(const Session& session);
     /// Outdated sessions are kept, so that they can be told why they are turned away.
     [[nodiscard]] std::optional<Session> FindSession(const std::string& token);
