@@ -24,7 +24,7 @@ public:
 private:
     std::string Transact(const std::function<std::string()>& work);
     std::string Dispatch(const std::string& name, const std::string& token, const std::string& body);
-    /// Runs a function of the account, or refuses it.
+    /// Runs the function for that account; a refusal is thrown.
     std::string Perform(const std::string& name, const std::string& uid, const Json& request);
     /// The account that may make this request.
     std::string Identify(const std::string& token, const Json& request);

@@ -89,23 +89,22 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text) {
 }
 
 std::string PlainWord(std::string_view word) {
-    // Both are drawn as nothing. The joiner keeps a bracket from starting a tag, and the isolates keep a tag from
-    // reaching into the word from the line.
-    constexpr std::string_view kWordJoiner = "\u2060", kFirstStrongIsolate = "\u2068", kPopIsolate = "\u2069";
-    std::string plain(kFirstStrongIsolate);
+    // The joiner keeps a bracket from starting a tag, and the isolates keep a tag from reaching into the word from the
+    // line.
+    const std::string joiner = Utf8::Encode({&kWordJoiner, 1});
+    std::string plain = Utf8::Encode({&kFirstStrongIsolate, 1});
     for (const char byte : word) {
         plain += byte;
         if (byte == '[')
-            plain += kWordJoiner;
+            plain += joiner;
     }
-    return plain += kPopIsolate;
+    return plain += Utf8::Encode({&kPopDirectionalIsolate, 1});
 }
 
 bool IsInvisibleMark(char32_t code) {
-    constexpr char32_t kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F, kWordJoiner = 0x2060;
-    constexpr char32_t kFirstIsolate = 0x2066, kPopIsolate = 0x2069;
+    constexpr char32_t kFirstIsolate = 0x2066;
     return code == kLeftToRightMark || code == kRightToLeftMark || code == kWordJoiner ||
-           (code >= kFirstIsolate && code <= kPopIsolate);
+           (code >= kFirstIsolate && code <= kPopDirectionalIsolate);
 }
 
 std::vector<StyledCharacter> WithoutMarkup(std::string_view text) {

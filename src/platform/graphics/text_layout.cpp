@@ -19,8 +19,6 @@ namespace {
 constexpr int kSmallestSize = 6;
 /// How far the baseline lies below the middle of its line, in font sizes.
 constexpr float kBaselineDrop = 0.37f;
-constexpr char32_t kWordJoiner = 0x2060;
-constexpr char32_t kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F;
 
 PerRun<std::string> s_Language;
 
