@@ -325,6 +325,27 @@ TEST_F(Returning, AReloadThatArrivesLateLeavesThePlayerSignedIn) {
     EXPECT_EQ(Player().NAME, "Wren");
 }
 
+TEST_F(Returning, AnAccountCallSentAgainAfterItsReplyWasLostLeavesThePlayerSignedIn) {
+    ASSERT_TRUE(ReachLobby());
+    // The reload, and the sign-in by credential that follows a reload the server fails.
+    for (const std::string path : {"/auth/reload", "/auth/sign-in"}) {
+        SCOPED_TRACE(path);
+        if (path == "/auth/sign-in")
+            Relay().Break("/auth/reload", FaultRelay::Fault::ServerError);
+        Relay().Break(path, FaultRelay::Fault::DropReply);
+        (void)Relay().TakeCalls();
+        Restart();
+        ASSERT_TRUE(ReachTitle());
+        std::vector<FaultRelay::Call> calls = Relay().TakeCalls();
+        std::erase_if(calls, [&](const FaultRelay::Call& call) { return call.path != path; });
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].fault, FaultRelay::Fault::DropReply);
+        EXPECT_EQ(calls[1].body, calls[0].body) << "the client sent it again by itself";
+        ASSERT_TRUE(Press("OnTouchStart") && DismissGreetings());
+        EXPECT_TRUE(Plays());
+    }
+}
+
 TEST_F(Returning, IsToldOfASignInElsewhereHoweverManyFollowed) {
     ASSERT_TRUE(ReachLobby());
     for (int signIn = 0; signIn < 16; ++signIn)
