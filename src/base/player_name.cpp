@@ -1,37 +1,42 @@
 #include "base/player_name.h"
 
+#include "base/unicode.h"
 #include "base/utf8.h"
 
 #include <glib.h>
-
-#include <algorithm>
-#include <memory>
 
 namespace PlayerName {
 
 namespace {
 
-bool IsNameCharacter(char32_t character) {
-    switch (g_unichar_type(character)) {
-    case G_UNICODE_UPPERCASE_LETTER:
-    case G_UNICODE_LOWERCASE_LETTER:
-    case G_UNICODE_TITLECASE_LETTER:
-    case G_UNICODE_MODIFIER_LETTER:
-    case G_UNICODE_OTHER_LETTER:
-    case G_UNICODE_DECIMAL_NUMBER: return true;
-    default: return false;
-    }
+bool IsLetter(GUnicodeType type) {
+    return type == G_UNICODE_UPPERCASE_LETTER || type == G_UNICODE_LOWERCASE_LETTER ||
+           type == G_UNICODE_TITLECASE_LETTER || type == G_UNICODE_MODIFIER_LETTER || type == G_UNICODE_OTHER_LETTER;
 }
 
-/// Nothing for text that is not UTF-8.
-std::optional<std::u32string> Composed(std::string_view text) {
-    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
-        return std::nullopt;
-    const std::unique_ptr<gchar, decltype(&g_free)> composed(
-        g_utf8_normalize(text.data(), static_cast<gssize>(text.size()), G_NORMALIZE_NFC), g_free);
-    if (!composed)
-        return std::nullopt;
-    return Utf8::Decode(composed.get());
+bool IsCombiningMark(GUnicodeType type) {
+    return type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK;
+}
+
+/// Letters and decimal digits, with up to `kMostMarks` marks on each letter, and nothing that is drawn as nothing.
+bool IsOneWord(std::u32string_view name) {
+    std::size_t marks = 0;
+    bool takesMarks = false;
+    for (const char32_t character : name) {
+        const GUnicodeType type = g_unichar_type(character);
+        if (Unicode::IsDefaultIgnorable(character))
+            return false;
+        if (IsCombiningMark(type)) {
+            if (!takesMarks || ++marks > kMostMarks)
+                return false;
+        } else if (IsLetter(type) || type == G_UNICODE_DECIMAL_NUMBER) {
+            takesMarks = IsLetter(type);
+            marks = 0;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// Also the wide spaces that East Asian keyboards type.
@@ -46,13 +51,19 @@ std::u32string_view TrimSpaces(std::u32string_view text) {
 } // namespace
 
 std::optional<std::string> Checked(std::string_view typed) {
-    const std::optional<std::u32string> composed = Composed(typed);
+    const std::optional<std::u32string> composed = Unicode::Composed(typed);
     if (!composed)
         return std::nullopt;
     const std::u32string_view name = TrimSpaces(*composed);
-    if (name.empty() || name.size() > kLongest || !std::ranges::all_of(name, IsNameCharacter))
+    if (name.empty() || name.size() > kLongest || !IsOneWord(name))
         return std::nullopt;
     return Utf8::Encode(name);
+}
+
+std::optional<char32_t> LastLetter(std::u32string_view name) {
+    while (!name.empty() && IsCombiningMark(g_unichar_type(name.back())))
+        name.remove_suffix(1);
+    return name.empty() ? std::nullopt : std::optional(name.back());
 }
 
 } // namespace PlayerName

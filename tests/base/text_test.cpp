@@ -1,5 +1,6 @@
 #include "base/enum_name.h"
 #include "base/format.h"
+#include "base/unicode.h"
 #include "base/utf8.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,25 @@ TEST(Utf8, StepsByCodePointAndSurvivesBrokenText) {
     EXPECT_EQ(Utf8::Encode(U"aé한😀"), text);
     EXPECT_EQ(Utf8::Prefix(text, 3), "aé한");
     EXPECT_EQ(Utf8::Decode("\xED\x95z\xC0\xAF"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(Unicode, KnowsWhatIsDrawnAsNothingAndCountsOnceComposed) {
+    // The ends of each run, and the characters just outside them.
+    for (const char32_t drawnAsNothing :
+         {0x00AD, 0x034F, 0x061C,  0x115F,  0x1160,  0x17B4,  0x17B5,  0x180B, 0x180F, 0x200B,
+          0x200F, 0x202A, 0x202E,  0x2060,  0x206F,  0x3164,  0xFE00,  0xFE0F, 0xFEFF, 0xFFA0,
+          0xFFF0, 0xFFF8, 0x1BCA0, 0x1BCA3, 0x1D173, 0x1D17A, 0xE0000, 0xE0FFF})
+        EXPECT_TRUE(Unicode::IsDefaultIgnorable(drawnAsNothing)) << std::hex << static_cast<int>(drawnAsNothing);
+    for (const char32_t drawn :
+         {0x0000, 0x0041, 0x00AC,  0x034E,  0x0350,  0x061B,  0x061D,  0x115E,  0x1161,  0x17B6, 0x180A,
+          0x1810, 0x200A, 0x2010,  0x2029,  0x202F,  0x2070,  0x3163,  0x3165,  0xFDFF,  0xFE10, 0xFF9F,
+          0xFFA1, 0xFFF9, 0x1BC9F, 0x1BCA4, 0x1D172, 0x1D17B, 0xDFFFF, 0xE1000, 0x10FFFF})
+        EXPECT_FALSE(Unicode::IsDefaultIgnorable(drawn)) << std::hex << static_cast<int>(drawn);
+
+    EXPECT_EQ(Unicode::ComposedLength(U"Be\u0301ne\u0301dictine"), 11u);
+    EXPECT_EQ(Unicode::ComposedLength(U"\u0E2A\u0E21\u0E28\u0E31\u0E01\u0E14\u0E34\u0E4C"), 8u); // nothing composes
+    EXPECT_EQ(Unicode::ComposedLength(U"\u1100\u1161\u11A8"), 1u); // jamo become a syllable
+    EXPECT_EQ(Unicode::Composed("\xC0\xAF"), std::nullopt);
 }
 
 TEST(EnumName, NamesMembersAndOnlyMembers) {

@@ -47,13 +47,23 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
         Wait(0.5f);
     };
 
-    for (const char* refused : {"", "   ", "Wren Ash", "Wren-Ash", "[b]Wren", "Wren\u2665", "(\uC774)\uAC00",
-                                "\u202EWren", "\uFDFD", "\u200F", "\u3000", "\u0301", "a\u0308\u0308"}) {
-        submit(refused);
-        EXPECT_EQ(TopLayer(), "UIInputName") << refused;
-        EXPECT_TRUE(ShowsText(LocalText(10031))) << refused;
+    const char* const refused[] = {
+        "", "   ", "Wren Ash", "Wren-Ash", "[b]Wren", "Wren\u2665", "(\uC774)\uAC00", "\u202EWren", "\uFDFD", "\u200F",
+        "\u3000",
+        // Hangul fillers and other characters drawn as nothing, alone, at the end or after a letter as a mark would be
+        "\u3164", "Wren\u3164", "\uFFA0", "\u115F\u1160", "Wren\uFE0F", "Wren\u034F", "Wren\u200D",
+        // a mark with no letter before it, and a column of marks on one letter
+        "\u0301", "7\u0301", "x\u0301\u0301\u0301\u0301\u0301"};
+    for (const char* name : refused) {
+        submit(name);
+        EXPECT_EQ(TopLayer(), "UIInputName") << name;
+        EXPECT_TRUE(ShowsText(LocalText(10031))) << name;
+        if (TopLayer() != "UIInputName")
+            AnswerNo();
     }
-    // Long vowel and iteration marks, a title-case letter, and an accent typed after its letter.
+    // Long vowel and iteration marks, a title-case letter, accents typed after their letters (thirteen typed, eleven
+    // once composed), a name longer than the field, and scripts whose letters carry their vowels as marks, up to four
+    // on one letter.
     const std::pair<const char*, const char*> allowed[] = {
         {"Zoë2", "Zoë2"},
         {"하늘", "하늘"},
@@ -62,6 +72,15 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
         {"佐々木", "佐々木"},
         {"\u01C5emal", "\u01C5emal"},
         {"Jose\u0301", "Jos\u00E9"},
+        {"Be\u0301ne\u0301dictine", "B\u00E9n\u00E9dictine"},
+        {"Mariadelcarmen", "Mariadelcarm"},                                   // the field takes twelve
+        {"\u0905\u0928\u093F\u0932", "\u0905\u0928\u093F\u0932"},             // अनिल
+        {"\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD", "\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD"}, // தமிழ்
+        {"\u0E2A\u0E21\u0E28\u0E31\u0E01\u0E14\u0E34\u0E4C",
+         "\u0E2A\u0E21\u0E28\u0E31\u0E01\u0E14\u0E34\u0E4C"}, // สมศักดิ์
+        {"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F",
+         "\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F"},                 // مُحَمَّد
+        {"\u1000\u103B\u1031\u102C\u103A", "\u1000\u103B\u1031\u102C\u103A"}, // ကျော်
     };
     for (const auto& [typed, confirmed] : allowed) {
         submit(typed);

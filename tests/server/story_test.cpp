@@ -120,14 +120,19 @@ TEST_F(StoryRules, ANameIsHeldToTheNameFieldsRule) {
         wideSymbols += "\uFDFD";
     for (const std::string& refused :
          {std::string("[ff0000]Red"), std::string("Wren(\uC774)\uAC00"), std::string("\u202EWren"), wideSymbols,
-          std::string("\u200F"), std::string("\u3000"), std::string("a\u0308\u0308"), thirteen})
+          std::string("\u200F"), std::string("\u3000"), std::string("\u3164"), std::string("Wren\uFFA0"),
+          std::string("Wren\uFE0F"), std::string("\u0301Wren"), std::string("x\u0301\u0301\u0301\u0301\u0301"),
+          thirteen})
         Refused(Error::BadValue, "story", 6, name(refused));
 
     const std::pair<const char*, const char*> kept[] = {
-        {"\u30EB\u30FC\u30B7\u30FC", "\u30EB\u30FC\u30B7\u30FC"}, // a long vowel mark
-        {"\u4F50\u3005\u6728", "\u4F50\u3005\u6728"},             // an iteration mark
-        {"\u01C5emal", "\u01C5emal"},                             // a title-case letter
-        {" Jose\u0301\u3000", "Jos\u00E9"},                       // composed, and trimmed
+        {"\u30EB\u30FC\u30B7\u30FC", "\u30EB\u30FC\u30B7\u30FC"},             // a long vowel mark
+        {"\u4F50\u3005\u6728", "\u4F50\u3005\u6728"},                         // an iteration mark
+        {"\u01C5emal", "\u01C5emal"},                                         // a title-case letter
+        {" Jose\u0301\u3000", "Jos\u00E9"},                                   // composed, and trimmed
+        {"\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD", "\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD"}, // vowels as marks
+        {"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F",
+         "\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F"}, // marks put in order
     };
     for (const auto& [sent, stored] : kept) {
         Accepted("story", 6, name(sent));

@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                     InsertedName{"[ff0000]Red", "[ff0000]Red\uB77C\uACE0 \uD588\uC9C0?"},
                     InsertedName{"Wren(\uC774)\uAC00", "Wren(\uC774)\uAC00\uB77C\uACE0 \uD588\uC9C0?"},
                     InsertedName{"\u202EWren", "\u202EWren\uB77C\uACE0 \uD588\uC9C0?"},
-                    InsertedName{"\u0645\u062D\u0645\u062F", "\u0645\u062D\u0645\u062F\uB77C\uACE0 \uD588\uC9C0?"}));
+                    InsertedName{"\u0645\u062D\u0645\u062F", "\u0645\u062D\u0645\u062F\uB77C\uACE0 \uD588\uC9C0?"},
+                    // Vowelled, and a syllable with a tone mark after it, whose postposition follows the syllable.
+                    InsertedName{"\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F",
+                                 "\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F\uB77C\uACE0 \uD588\uC9C0?"},
+                    InsertedName{"\uBBFC\uC900\u302E", "\uBBFC\uC900\u302E\uC774\uB77C\uACE0 \uD588\uC9C0?"}));
 
 } // namespace

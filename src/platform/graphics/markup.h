@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/unicode.h"
 #include "base/vectors.h"
 
 #include <optional>
@@ -30,12 +31,7 @@ struct StyledCharacter {
 /// and it is isolated, so that its direction does not turn the line around, nor the line's the word.
 [[nodiscard]] std::string PlainWord(std::string_view word);
 
-/// Characters drawn as nothing, which only steer how the text around them is laid out: a joiner keeps its neighbours
-/// together, and the marks and isolates set the direction.
-inline constexpr char32_t kWordJoiner = 0x2060, kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F;
-inline constexpr char32_t kFirstStrongIsolate = 0x2068, kPopDirectionalIsolate = 0x2069;
-
-/// The joiner and the direction marks and isolates.
+/// The joiner and the direction marks and isolates (base/unicode.h names them).
 [[nodiscard]] bool IsInvisibleMark(char32_t code);
 
 /// Takes every character as it stands, for what the player has typed.

@@ -1,6 +1,7 @@
 #include "platform/ui/text_field.h"
 
 #include "base/per_run.h"
+#include "base/unicode.h"
 #include "base/utf8.h"
 #include "platform/device/device.h"
 #include "platform/scene/input.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/view.h"
 
 #include <cmath>
+#include <utility>
 
 REGISTER_ELEMENT(TextField, TextField, BoxCollider);
 
@@ -112,9 +114,15 @@ void TextField::HandleKey(const InputEvent& event) {
 }
 
 void TextField::Insert(std::string_view text) {
-    while (!text.empty() && std::ssize(m_Value) < m_Limit) {
-        if (const char32_t code = Utf8::Next(text); !IsControl(code))
-            m_Value.insert(m_Caret++, 1, code);
+    while (!text.empty()) {
+        const char32_t code = Utf8::Next(text);
+        if (IsControl(code))
+            continue;
+        std::u32string longer = std::u32string(m_Value).insert(m_Caret, 1, code);
+        if (std::cmp_greater(Unicode::ComposedLength(longer), m_Limit))
+            return;
+        m_Value = std::move(longer);
+        ++m_Caret;
     }
 }
 
@@ -141,6 +149,10 @@ void TextField::Draw(DrawList& list) {
     const Vec2 center{origin.x + Layout().CaretX(m_Caret + m_Composition.size()), origin.y - Layout().Size().y / 2};
     list.AddQuad(nullptr, Rect::Around(center, {kCaretWidth, static_cast<float>(Layout().FontSize())}), {},
                  Widget::Tint());
+}
+
+void TextField::SetLimit(int limit) {
+    m_Limit = limit;
 }
 
 void TextField::Configure(Attributes& attributes) {

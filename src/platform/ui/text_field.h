@@ -14,6 +14,8 @@ public:
     /// What has been typed, without what the input method is still composing.
     [[nodiscard]] std::string Value() const;
     void SetValue(std::string_view value);
+    /// The most characters it takes, counted once composed, so that an accent typed after its letter adds none.
+    void SetLimit(int limit);
     /// Hands the text to the `submit` handler, as Enter does. A button inside the field may name it as its `click`.
     void Submit();
 

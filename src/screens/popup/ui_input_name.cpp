@@ -9,6 +9,7 @@
 #include "framework/text/text_manager.h"
 #include "platform/graphics/markup.h"
 #include "platform/scene/register.h"
+#include "platform/ui/text_field.h"
 #include "story_engine/vn_tools.h"
 
 using namespace Quillmoor;
@@ -21,6 +22,11 @@ constexpr int kTextInvalidName = 10031;
 constexpr int kTextConfirmName = 10032;
 
 } // namespace
+
+void UIInputName::Initialization() {
+    QLayer::Initialization();
+    GetNode().GetInChildren<TextField>()->SetLimit(static_cast<int>(PlayerName::kLongest));
+}
 
 void UIInputName::OnTouchSubmit(const std::string& text) {
     const std::optional<std::string> name = PlayerName::Checked(text);

@@ -6,6 +6,7 @@
 /// a name is accepted.
 class UIInputName final : public Quillmoor::QLayer {
 public:
+    void Initialization() override;
     void OnTouchSubmit(const std::string& text);
 
 private:

@@ -1,5 +1,6 @@
 #include "story/dialogue/ui_script.h"
 
+#include "base/player_name.h"
 #include "base/utf8.h"
 #include "data/constants.h"
 #include "framework/text/josa.h"
@@ -34,8 +35,8 @@ std::string InsertName(std::string_view line, std::string_view name) {
         if (slot == std::string_view::npos)
             return text;
         text += shown;
-        if (!letters.empty())
-            before = letters.back();
+        if (const std::optional<char32_t> last = PlayerName::LastLetter(letters))
+            before = last;
         else if (!piece.empty())
             before = Utf8::Decode(piece).back();
         line.remove_prefix(slot + kNameSlot.size());
