@@ -1,6 +1,7 @@
 #include "base/bundle_file.h"
 
 #include "base/log.h"
+#include "base/zip_open.h"
 
 #include <zip.h>
 
@@ -14,7 +15,7 @@ constexpr zip_uint64_t kLargestEntry = 1ULL << 30;
 } // namespace
 
 std::unique_ptr<BundleFile> BundleFile::Open(const std::filesystem::path& path) {
-    zip* archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+    zip* archive = OpenZip(path, ZIP_RDONLY);
     return std::unique_ptr<BundleFile>(archive ? new BundleFile(archive) : nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "packer/zip_writer.h"
 
+#include "base/zip_open.h"
 #include "packer/fault.h"
 #include "packer/workbench.h"
 
@@ -44,8 +45,8 @@ std::string MakeZip(const std::vector<ZipEntry>& entries) {
         return EmptyZip();
 
     const Workbench bench;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-        zip_open(bench.PathOf("bundle.zip").c_str(), ZIP_CREATE, nullptr), zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenZip(bench.PathOf("bundle.zip"), ZIP_CREATE),
+                                                           zip_discard);
     if (!archive)
         throw Failure("cannot start a zip");
     for (const ZipEntry& entry : entries) {

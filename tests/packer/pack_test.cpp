@@ -1,7 +1,10 @@
 #include "base/hash.h"
 #include "base/record.h"
 #include "pack_fixture.h"
+#include "support/basics/child_process.h"
 
+#include <cstdlib>
+#include <map>
 #include <thread>
 
 using testing::AllOf;
@@ -84,6 +87,28 @@ TEST_F(PackTest, PackersRacingOnOneCacheAgreeWithOneThatStartsAfresh) {
     }
     for (const char* output : {"a", "b"})
         EXPECT_EQ(ReadFile(m_Folder / output / "content/AOS/1/BundleData.json"), BundleList());
+}
+
+/// Only the first opens of a process can find the zip library unready, so this packs in a packer of its own. A
+/// preloaded library releases its first opens together, and pauses the library between the two tables that its
+/// first open fills, so that an open that does not wait for them meets them half filled.
+TEST_F(PackTest, BundlesWrittenOnSeveralThreadsAtTheStartOfAProcessAreAllWritten) {
+    const std::map<std::string, std::string> kFolderOfBundle{
+        {"atlas", "Atlas"}, {"bg", "Textures/BG"}, {"scripts", "Scripts"}};
+    for (const auto& [bundle, folder] : kFolderOfBundle)
+        Put("content/" + folder + "/note.txt", bundle);
+
+    std::string sanitizerOptions = "ASAN_OPTIONS=";
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+        sanitizerOptions += options + std::string(":");
+    // The preloaded library comes before the sanitizer's runtime, which would otherwise refuse to start.
+    sanitizerOptions += "verify_asan_link_order=0";
+    ChildProcess packer({"env", "LD_PRELOAD=" + ChildProcess::Built("test_held_zip_opens.so"),
+                         "QUILLMOOR_ZIP_TABLE_PAUSE_MS=100", sanitizerOptions, ChildProcess::Built("quillmoor-pack"),
+                         "--source", m_Options.source, "--output", m_Options.output, "--cache", m_Options.cache});
+    ASSERT_EQ(packer.Wait(), 0) << packer.Errors();
+    for (const auto& [bundle, folder] : kFolderOfBundle)
+        EXPECT_EQ(Bundled(bundle, "Assets/" + folder + "/note.txt"), bundle);
 }
 
 TEST_F(PackTest, ABrokenSourceIsNamedWithItsReasonAndTheOutputStays) {

@@ -7,18 +7,22 @@
 #include "screens/startup/initialization.h"
 #include "sdk/sdk.h"
 #include "support/backend/wire_player.h"
+#include "support/basics/child_process.h"
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
 #include "support/web/fault_relay.h"
 #include "support/web/loopback_server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <ranges>
 #include <sys/mount.h>
+#include <system_error>
+#include <unistd.h>
 
 using namespace Quillmoor;
 
@@ -173,7 +177,8 @@ TEST_F(Downloads, AFailureStartsOverAndFetchesOnlyWhatIsStillMissing) {
 }
 
 /// A data folder on a file system of its own, small at first and given more room on demand. The server keeps its
-/// database on another one inside it, which is never short of room.
+/// database on another one inside it, which is never short of room. Mounting them takes root, or a mount namespace
+/// in a user namespace of one's own, where one is root.
 class SmallDisk {
 protected:
     SmallDisk() {
@@ -203,8 +208,11 @@ protected:
 
     void SetUp() override {
         if (!m_IsMounted)
-            GTEST_SKIP() << "A small file system cannot be mounted here: " << std::strerror(m_MountError);
+            RunInNamespacesOfItsOwn();
     }
+
+    /// Whether this test has passed in a process of its own, so that this one has nothing left to do.
+    [[nodiscard]] bool HasPassedElsewhere() const { return m_HasPassedElsewhere; }
 
     /// Runs frames until a message pop-up is up, noting each percentage that the bar shows.
     bool WatchBarUntilPopup() {
@@ -218,9 +226,51 @@ protected:
     }
 
     std::vector<int> m_Percents;
+
+private:
+    /// Runs this test again, in a process that makes user and mount namespaces of its own, and passes or fails as it
+    /// does. Skips where neither that process nor this one can mount a file system.
+    void RunInNamespacesOfItsOwn() {
+        const std::string cannotMount =
+            std::string("A small file system cannot be mounted here: ") + std::strerror(m_MountError);
+        if (m_MountError != EPERM || geteuid() == 0)
+            GTEST_SKIP() << cannotMount;
+
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        std::string output, errors;
+        int exitCode = -1;
+        try {
+            ChildProcess child({"unshare", "--user", "--map-root-user", "--mount", fs::read_symlink("/proc/self/exe"),
+                                std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name(),
+                                "--gtest_color=no"});
+            while (const auto line = child.ReadLine())
+                output += *line + '\n';
+            exitCode = child.Wait();
+            errors = child.Errors();
+        } catch (const std::system_error& error) {
+            errors = error.what();
+        }
+        if (output.find("[ RUN      ]") == std::string::npos) {
+            while (!errors.empty() && std::isspace(static_cast<unsigned char>(errors.back())))
+                errors.pop_back();
+            GTEST_SKIP()
+                << cannotMount << ", and no user namespace could be made to mount it in (" << errors
+                << "). Run it as root, or allow unprivileged user namespaces (the sysctl user.max_user_namespaces,"
+                   " and kernel.unprivileged_userns_clone or kernel.apparmor_restrict_unprivileged_userns"
+                   " where the kernel has them).";
+        }
+        if (output.find("[  SKIPPED ]") != std::string::npos)
+            GTEST_SKIP() << "In namespaces of its own:\n" << output << errors;
+        ASSERT_EQ(exitCode, 0) << "In namespaces of its own:\n" << output << errors;
+        m_HasPassedElsewhere = true;
+    }
+
+    bool m_HasPassedElsewhere = false;
 };
 
 TEST_F(FullDisk, TheDownloadAsksForRoomAndGoesOnOnceThereIs) {
+    if (HasPassedElsewhere())
+        return;
     ASSERT_TRUE(WatchBarUntilPopup());
     EXPECT_TRUE(ShowsText("There is no room left on this device")) << ::testing::PrintToString(Texts());
     ASSERT_TRUE(std::ranges::any_of(m_Percents, [](int percent) { return percent > 0; }));
