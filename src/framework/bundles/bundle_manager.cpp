@@ -85,7 +85,7 @@ void BundleManager::ResManifest(const BundlePacket::Bundle& manifestBundle) {
             Log::Warning("The manifest at {0} is unreadable", m_URL);
         // A damaged copy would fail every later check.
         BundleCache::Current().ClearAllVersions(m_BundleData.MANIFEST_NAME);
-        return ReportError(!manifestBundle && BundleCache::Current().LacksRoom());
+        return ReportError(!manifestBundle && BundleCache::Current().IsOutOfRoom());
     }
     manifestBundle->Unload();
 
@@ -117,7 +117,7 @@ void BundleManager::ReqBundleDownload(const BasedPacket::OnProgressHandler& prog
 void BundleManager::ResBundleDownload(bool isError, const BundleKey& bundle) {
     if (isError) {
         BundleCache::Current().ClearAllVersions(bundle.name);
-        return ReportError(BundleCache::Current().LacksRoom());
+        return ReportError(BundleCache::Current().IsOutOfRoom());
     }
     AddLoad(bundle);
     Report(kRESULT_TYPE::ProceedToTheNext);

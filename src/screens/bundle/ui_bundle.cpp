@@ -24,7 +24,7 @@ REGISTER_COMPONENT(UIBundle);
 namespace {
 
 constexpr int kTextMustUpdate = 10025;
-constexpr int kTextNoRoom = 10026;
+constexpr int kTextOutOfRoom = 10026;
 constexpr float kRetryDelay = 1;
 
 } // namespace
@@ -71,7 +71,7 @@ void UIBundle::Retry() {
 }
 
 void UIBundle::AskForRoom() {
-    PopupManager::Instance().ShowLocalPopup(kTextNoRoom, false, Tied([this] { RequestServerData(); }));
+    PopupManager::Instance().ShowLocalPopup(kTextOutOfRoom, false, Tied([this] { RequestServerData(); }));
 }
 
 void UIBundle::CheckBundles(int bundleVersion) {
