@@ -209,18 +209,24 @@ protected:
     }
 
     static constexpr std::string_view kList = "/content/AOS/1/BundleData.json";
-    const std::string m_List = ReadFile(ProgramRoot() / "content" / kList.substr(9)).value_or("");
+    const std::string m_List = ReadFile(ProgramRoot() / "content/AOS/1/BundleData.json").value_or("");
 };
 
 TEST_F(BundleLists, OneThatLacksAKeyOrASizeIsAFailedFetchAndTheBarFillsOnlyWithTheLastBundle) {
     // The first try fails once the bar knows the whole size, which a later list without sizes would seem to fill.
     Relay().Break("/content/AOS/1/skeleton", FaultRelay::Fault::ServerError);
     ASSERT_TRUE(WaitUntil([&] { return ShowsText("Downloading "); }));
+    const auto resized = [this](const std::string& name, const auto& size) {
+        const auto list = ParseJson(m_List);
+        WriteJson(AddMember(AddMember(*list, "BUNDLE_SIZE"), name), size);
+        return ToJsonText(*list);
+    };
+    // Two with a flipped byte, which parse but have lost sizes.
     const std::string damaged[] = {
         ReplaceAll(m_List, "\"BUNDLE_SIZE\"", "\"BUNDLE_SIZD\""),
         ReplaceAll(m_List, "\"bgm\"", "\"bgl\""),
-        ReplaceAll(m_List, "\"scripts\": ", "\"scripts\": -"),
-        ReplaceAll(m_List, "\"mission\": 287445", "\"mission\": \"287445\""),
+        resized("scripts", -1),
+        resized("mission", std::string("287445")),
     };
     for (const std::string& list : damaged)
         Relay().Answer(std::string(kList), list);
