@@ -1,6 +1,7 @@
 #include "framework/popups/ui_pop_up.h"
 #include "framework/util/enum_extension.h"
 #include "platform/scene/register.h"
+#include "platform/ui/sprite.h"
 #include "support/framework_test.h"
 
 using namespace Quillmoor;
@@ -132,6 +133,25 @@ TEST_F(LayerStack, APopupsButtonMayClearThePoolsAndOpenTheNextPopup) {
     EXPECT_FALSE(ShowsText("restart"));
     TapText("OK");
     EXPECT_EQ(trace, "exit");
+}
+
+TEST_F(LayerStack, APopupHidesWhatLiesUnderItsFrameFromItsFirstFrame) {
+    Sprite& under = *Build(R"(<Sprite solid="true" color="#ff0000" stretch="0"/>)")->Get<Sprite>();
+    PopupManager::Instance().ShowPopup("covering", false, {});
+    Frame();
+    // The inside of its frame, which the frame covers however far it has sprung open.
+    const auto frame = [this] {
+        const Image picture = Picture();
+        std::vector<Pixel> inside;
+        for (int y = 640 - 170; y < 640 + 170; ++y) {
+            for (int x = 360 - 260; x < 360 + 260; ++x)
+                inside.push_back(picture.At(x, y));
+        }
+        return inside;
+    };
+    const std::vector<Pixel> overRed = frame();
+    under.SetColor({0, 0, 1});
+    EXPECT_TRUE(overRed == frame());
 }
 
 TEST_F(LayerStack, TheTickCountsTimeAwayAndDoesNotDriftOverADay) {

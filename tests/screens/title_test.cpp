@@ -1,4 +1,7 @@
 #include "base/files.h"
+#include "base/json.h"
+#include "base/record.h"
+#include "base/text.h"
 #include "data/network/network_manager.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util_manager.h"
@@ -174,6 +177,84 @@ TEST_F(Downloads, AFailureStartsOverAndFetchesOnlyWhatIsStillMissing) {
         }
     }
     EXPECT_EQ(TopLayer(), "UITitle");
+}
+
+/// A first launch whose bundle list the relay can replace.
+class BundleLists : public GameTest {
+protected:
+    BundleLists() : GameTest({.relay = true}) {}
+
+    /// The honest list with each size a little off that of its file, and the first, which downloads last, as 0.
+    [[nodiscard]] std::string Misstated() const {
+        const auto list = ParseJson(m_List);
+        Json& sizes = AddMember(*list, "BUNDLE_SIZE");
+        std::vector<std::pair<std::string, std::int64_t>> misstated;
+        ForEachChild(sizes, [&](const std::string& name, const Json& size) {
+            const std::int64_t share = misstated.empty() ? 0 : misstated.size() % 2 ? 97 : 103;
+            misstated.emplace_back(name, FromJson<std::int64_t>(size) * share / 100);
+        });
+        for (const auto& [name, size] : misstated)
+            WriteJson(AddMember(sizes, name), size);
+        return ToJsonText(*list);
+    }
+
+    /// Whether the manifest and every bundle of the list have arrived whole.
+    [[nodiscard]] bool AreAllCached() const {
+        std::vector<std::string> names{"AOS"};
+        ForEachChild(*FindMember(*ParseJson(m_List), "BUNDLE_SIZE"),
+                     [&](const std::string& name, const Json&) { names.push_back(name); });
+        return std::ranges::all_of(names, [&](const std::string& name) {
+            std::error_code missing;
+            const fs::directory_iterator files(DataFolder() / "bundles" / name, missing);
+            return std::any_of(begin(files), end(files), [](const fs::directory_entry& file) {
+                return file.path().extension() != AtomicFile::kUnfinishedExtension;
+            });
+        });
+    }
+
+    static constexpr std::string_view kList = "/content/AOS/1/BundleData.json";
+    const std::string m_List = ReadFile(ProgramRoot() / "content/AOS/1/BundleData.json").value_or("");
+};
+
+TEST_F(BundleLists, OneThatLacksAKeyOrASizeIsAFailedFetchAndTheBarFillsOnlyWithTheLastBundle) {
+    // The first try fails once the bar knows the whole size, which a later list without sizes would seem to fill.
+    Relay().Break("/content/AOS/1/skeleton", FaultRelay::Fault::ServerError);
+    ASSERT_TRUE(WaitUntil([&] { return ShowsText("Downloading "); }));
+    const auto resized = [this](const std::string& name, const auto& size) {
+        const auto list = ParseJson(m_List);
+        WriteJson(AddMember(AddMember(*list, "BUNDLE_SIZE"), name), size);
+        return ToJsonText(*list);
+    };
+    // Two with a flipped byte, which parse but have lost sizes.
+    const std::string damaged[] = {
+        ReplaceAll(m_List, "\"BUNDLE_SIZE\"", "\"BUNDLE_SIZD\""),
+        ReplaceAll(m_List, "\"bgm\"", "\"bgl\""),
+        resized("scripts", -1),
+        resized("mission", std::string("287445")),
+    };
+    for (const std::string& list : damaged)
+        Relay().Answer(std::string(kList), list);
+    Relay().Answer(std::string(kList), Misstated());
+
+    std::vector<int> percents;
+    std::string fullTooEarly;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const std::string& text : Texts()) {
+            if (!text.starts_with("Downloading "))
+                continue;
+            percents.push_back(std::stoi(text.substr(std::string_view("Downloading ").size())));
+            if (percents.back() == 100 && fullTooEarly.empty() && !AreAllCached())
+                fullTooEarly = text;
+        }
+        return !IsOpen("UIBundle");
+    }));
+    EXPECT_EQ(std::ranges::count_if(Relay().TakeCalls(),
+                                    [](const auto& call) { return call.fault == FaultRelay::Fault::Replace; }),
+              std::ssize(damaged) + 1);
+    EXPECT_EQ(fullTooEarly, "");
+    EXPECT_TRUE(std::ranges::is_sorted(percents)) << ::testing::PrintToString(percents);
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(ReachTitle());
 }
 
 /// A data folder on a file system of its own, small at first and given more room on demand. The server keeps its

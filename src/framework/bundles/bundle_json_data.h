@@ -11,7 +11,8 @@ namespace Quillmoor {
 
 /// "BundleData.json", which heads the folder of a bundle version. Sizes are in bytes.
 struct BundleJsonData {
-    /// Empty when the text is no JSON object.
+    /// Empty unless the text is a whole list: an object with all four keys, whose sizes are JSON numbers that count
+    /// the bytes of a bundle, or of all of them.
     [[nodiscard]] static std::optional<BundleJsonData> ParseTo(std::string_view json);
 
     /// 0 for a bundle that is not listed.

@@ -63,7 +63,7 @@ void BundleManager::ResBundleData(const std::string& error, const std::string& t
     if (hash && IsPlainFileName(m_BundleData.MANIFEST_NAME))
         return ReqManifest({m_BundleData.MANIFEST_NAME, *hash});
 
-    Log::Warning("No bundle list at {0}: {1}", m_URL, error.empty() ? "it is unreadable" : error);
+    Log::Warning("No bundle list at {0}: {1}", m_URL, error.empty() ? "it is unreadable or incomplete" : error);
     ReportError(false);
 }
 
@@ -85,9 +85,16 @@ void BundleManager::ResManifest(const BundlePacket::Bundle& manifestBundle) {
             Log::Warning("The manifest at {0} is unreadable", m_URL);
         // A damaged copy would fail every later check.
         BundleCache::Current().ClearAllVersions(m_BundleData.MANIFEST_NAME);
-        return ReportError(!manifestBundle && BundleCache::Current().LacksRoom());
+        return ReportError(!manifestBundle && BundleCache::Current().IsOutOfRoom());
     }
     manifestBundle->Unload();
+    // The list must size every bundle, or the download's progress could not be told.
+    for (const BundleKey& bundle : *bundles) {
+        if (!m_BundleData.BUNDLE_SIZE.contains(bundle.name)) {
+            Log::Warning("The bundle list at {0} gives no size for {1}", m_URL, bundle.name);
+            return ReportError(false);
+        }
+    }
 
     for (const BundleKey& bundle : *bundles) {
         if (!BundleCache::Current().IsCached(bundle))
@@ -117,7 +124,7 @@ void BundleManager::ReqBundleDownload(const BasedPacket::OnProgressHandler& prog
 void BundleManager::ResBundleDownload(bool isError, const BundleKey& bundle) {
     if (isError) {
         BundleCache::Current().ClearAllVersions(bundle.name);
-        return ReportError(BundleCache::Current().LacksRoom());
+        return ReportError(BundleCache::Current().IsOutOfRoom());
     }
     AddLoad(bundle);
     Report(kRESULT_TYPE::ProceedToTheNext);

@@ -36,6 +36,7 @@ public:
     void Initialization(int bundleVersion, bool isServer, const std::string& url);
 
     /// Fetches the bundle list and the manifest, and sorts the bundles into waiting downloads and waiting loads.
+    /// A list that is not whole, or that leaves a bundle of the manifest unsized, is an `Error` as a failed fetch is.
     /// Nothing that an earlier check started reports to this one.
     void ReqBundleData(const std::string& fileName, bool onlyNonCacheBundle, ResultCallback callback);
     /// Each queues what is waiting, last first. A finished download becomes a waiting load.

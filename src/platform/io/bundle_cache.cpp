@@ -26,15 +26,15 @@ void Remove(const fs::path& path) {
 /// Checks a bundle while it arrives, so that it need not be read again.
 class VerifyingSink final : public HttpSink {
 public:
-    VerifyingSink(const fs::path& path, Hash128 hash, std::uint32_t crc, std::shared_ptr<std::atomic<bool>> lacksRoom)
-        : m_Path(path), m_File(path), m_ExpectedHash(hash), m_ExpectedCrc(crc), m_LacksRoom(std::move(lacksRoom)) {}
+    VerifyingSink(const fs::path& path, Hash128 hash, std::uint32_t crc, std::shared_ptr<std::atomic<bool>> isOutOfRoom)
+        : m_Path(path), m_File(path), m_ExpectedHash(hash), m_ExpectedCrc(crc), m_IsOutOfRoom(std::move(isOutOfRoom)) {}
 
     bool Write(std::string_view bytes) override {
         m_Hasher.Add(bytes);
         if (m_ExpectedCrc != 0)
             m_Crc.process_bytes(bytes.data(), bytes.size());
         const bool isWritten = m_File.Append(bytes);
-        *m_LacksRoom = m_File.IsOutOfRoom();
+        *m_IsOutOfRoom = m_File.IsOutOfRoom();
         return isWritten;
     }
 
@@ -44,7 +44,7 @@ public:
         if (m_ExpectedCrc != 0 && m_Crc.checksum() != m_ExpectedCrc)
             return "its CRC is not the one listed";
         const bool isStored = m_File.Commit();
-        *m_LacksRoom = m_File.IsOutOfRoom();
+        *m_IsOutOfRoom = m_File.IsOutOfRoom();
         if (!isStored)
             return "it cannot be stored";
         RemoveOtherVersions();
@@ -65,7 +65,7 @@ private:
     std::uint32_t m_ExpectedCrc;
     Hasher m_Hasher;
     boost::crc_32_type m_Crc;
-    std::shared_ptr<std::atomic<bool>> m_LacksRoom;
+    std::shared_ptr<std::atomic<bool>> m_IsOutOfRoom;
 };
 
 } // namespace
@@ -73,7 +73,7 @@ private:
 std::shared_ptr<AssetBundle> BundleRequest::Open() const {
     // A screen that starts over after a failure would meet it again and again.
     if (m_Transfer && !m_Transfer->Response().error.empty()) {
-        if (*m_LacksRoom)
+        if (*m_IsOutOfRoom)
             Log::WarningOnce("Cannot store the bundle {0}: the disk is full", m_Name);
         else
             Log::WarningOnce("Cannot download the bundle {0}: {1}", m_Name, m_Transfer->Response().error);
@@ -104,9 +104,9 @@ BundleRequest BundleCache::Request(const BundleKey& key, HttpRequest source, std
     request.m_Name = key.name;
     request.m_File = FileOf(key);
     if (!request.m_File.empty() && !IsCached(key)) {
-        *m_LacksRoom = false;
-        request.m_LacksRoom = m_LacksRoom;
-        source.sink = std::make_shared<VerifyingSink>(request.m_File, key.hash, crc, m_LacksRoom);
+        *m_IsOutOfRoom = false;
+        request.m_IsOutOfRoom = m_IsOutOfRoom;
+        source.sink = std::make_shared<VerifyingSink>(request.m_File, key.hash, crc, m_IsOutOfRoom);
         request.m_Transfer = HttpClient::Current().Start(std::move(source));
     }
     return request;

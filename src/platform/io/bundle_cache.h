@@ -29,7 +29,7 @@ private:
     std::string m_Name;
     std::filesystem::path m_File;
     std::optional<HttpTransfer> m_Transfer;
-    std::shared_ptr<const std::atomic<bool>> m_LacksRoom;
+    std::shared_ptr<const std::atomic<bool>> m_IsOutOfRoom;
 };
 
 /// The downloaded bundles, by name and hash. A download is streamed to a temporary file and takes its place only when
@@ -44,8 +44,8 @@ public:
     /// Sends `source` unless the bundle is cached. A `crc` other than 0 must be the CRC-32 of what is downloaded.
     [[nodiscard]] BundleRequest Request(const BundleKey& key, HttpRequest source, std::uint32_t crc = 0);
     void ClearAllVersions(const std::string& name);
-    /// Whether the last download could not be stored because the disk is full.
-    [[nodiscard]] bool LacksRoom() const { return *m_LacksRoom; }
+    /// Whether the last download could not be stored because the disk, or the user's share of it, is full.
+    [[nodiscard]] bool IsOutOfRoom() const { return *m_IsOutOfRoom; }
 
 private:
     /// Empty for a bad name.
@@ -53,5 +53,5 @@ private:
 
     std::filesystem::path m_Folder;
     /// Set by the network thread while the download stores what arrives.
-    std::shared_ptr<std::atomic<bool>> m_LacksRoom = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> m_IsOutOfRoom = std::make_shared<std::atomic<bool>>(false);
 };

@@ -24,7 +24,7 @@ REGISTER_COMPONENT(UIBundle);
 namespace {
 
 constexpr int kTextMustUpdate = 10025;
-constexpr int kTextNoRoom = 10026;
+constexpr int kTextOutOfRoom = 10026;
 constexpr float kRetryDelay = 1;
 
 } // namespace
@@ -71,7 +71,7 @@ void UIBundle::Retry() {
 }
 
 void UIBundle::AskForRoom() {
-    PopupManager::Instance().ShowLocalPopup(kTextNoRoom, false, Tied([this] { RequestServerData(); }));
+    PopupManager::Instance().ShowLocalPopup(kTextOutOfRoom, false, Tied([this] { RequestServerData(); }));
 }
 
 void UIBundle::CheckBundles(int bundleVersion) {
@@ -154,11 +154,14 @@ void UIBundle::UpdateUI(float per) {
     auto done = m_DoneBefore + std::accumulate(m_BundleSizes.begin(), running, std::int64_t{0});
     if (per > 0 && running != m_BundleSizes.end())
         done += static_cast<std::int64_t>(*running * static_cast<double>(per));
-    done = m_DoneShown = std::max(done, m_DoneShown);
+    done = std::max(done, m_DoneShown);
+    // The sizes are the list's word, not the files': the bar is full only once the last download has been verified.
+    const bool isAllDone = m_CurrentProceedIndex >= m_MaxProceedIndex;
+    done = m_DoneShown = isAllDone ? m_MaxSize : std::min(done, std::max<std::int64_t>(m_MaxSize - 1, 0));
 
     const double doneMega = static_cast<double>(done) * Byte2Mega;
     const double allMega = static_cast<double>(m_MaxSize) * Byte2Mega;
-    const double fraction = m_MaxSize > 0 ? doneMega / allMega : 0;
+    const double fraction = isAllDone ? 1 : m_MaxSize > 0 ? doneMega / allMega : 0;
     m_SpriteOfProceed->SetFillAmount(static_cast<float>(fraction));
     m_LabelOfProceed->SetText(
         Format("Downloading {0}% ({1:0.00MB}/{2:0.00MB})", static_cast<int>(fraction * 100), doneMega, allMega));

@@ -1,6 +1,7 @@
 #include "framework/bundles/bundle_manager.h"
 
 #include "base/files.h"
+#include "base/json.h"
 #include "framework/packets/packet_manager.h"
 #include "packer/packer.h"
 #include "packer/zip_writer.h"
@@ -51,7 +52,8 @@ protected:
         const std::string bundle = Packer::MakeZip({{"manifest.json", manifest}});
         WriteFile(Served("AOS"), bundle);
         WriteFile(Served("BundleData.json"),
-                  Format(R"({"MANIFEST_NAME": "{0}", "HASH": "{1}"})", name, Hash128::Of(bundle).ToText()));
+                  Format(R"({"MANIFEST_NAME": "{0}", "HASH": "{1}", "TOTAL_SIZE": 0, "BUNDLE_SIZE": {}})", name,
+                         Hash128::Of(bundle).ToText()));
     }
 
     void BeginCheck(Results& into, bool onlyNonCached = false) {
@@ -191,6 +193,35 @@ TEST_F(Bundles, AnUnreadableListOrManifestOrAnUnsafeNameIsAnError) {
     EXPECT_FALSE(fs::exists(DataFolder() / "preferences.json"));
     ServeManifest(R"({"bundles": []})");
     EXPECT_THAT(Check(), ElementsAre(AlreadyAllExist));
+}
+
+TEST_F(Bundles, AListThatLacksAKeyOrGivesNoTrueSizeIsAnError) {
+    const std::string honest = *ReadFile(Served("BundleData.json"));
+    const auto sizingBeta = [](auto size) {
+        return [size](Json& list) { WriteJson(AddMember(AddMember(list, "BUNDLE_SIZE"), "beta"), size); };
+    };
+    const std::function<void(Json&)> damages[] = {
+        [](Json& list) { TakeMember(list, "BUNDLE_SIZE"); },
+        [](Json& list) { MakeJsonArray(AddMember(list, "BUNDLE_SIZE")); },
+        [](Json& list) { TakeMember(AddMember(list, "BUNDLE_SIZE"), "beta"); },
+        [](Json& list) { TakeMember(list, "TOTAL_SIZE"); },
+        [](Json& list) { WriteJson(AddMember(list, "TOTAL_SIZE"), -1); },
+        sizingBeta(-1),
+        sizingBeta(1.5),
+        sizingBeta(std::string("12")),
+        sizingBeta(true),
+        sizingBeta(std::int64_t{1} << 31),
+        sizingBeta(1e300),
+    };
+    for (const auto& damage : damages) {
+        const auto list = ParseJson(honest);
+        damage(*list);
+        WriteFile(Served("BundleData.json"), ToJsonText(*list));
+        EXPECT_THAT(Check(), ElementsAre(Error)) << ToJsonText(*list);
+        EXPECT_EQ(Manager().GetDownloadPacketCount(), 0);
+    }
+    WriteFile(Served("BundleData.json"), honest);
+    EXPECT_THAT(Check(), ElementsAre(NeedToAll));
 }
 
 TEST_F(Bundles, ACheckBegunFromAnErrorHearsNothingOfTheEarlierLoads) {

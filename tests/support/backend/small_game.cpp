@@ -94,7 +94,8 @@ void WriteSmallGame(const std::filesystem::path& folder) {
     WriteFile(folder / "AOS/1/scripts", scripts);
     WriteFile(folder / "AOS/1/AOS", manifest);
     WriteFile(folder / "AOS/1/BundleData.json",
-              Format(R"({"MANIFEST_NAME":"AOS","HASH":"{0}"})", Hash128::Of(manifest).ToText()));
+              Format(R"({"MANIFEST_NAME":"AOS","HASH":"{0}","TOTAL_SIZE":{1},"BUNDLE_SIZE":{"scripts":{1}}})",
+                     Hash128::Of(manifest).ToText(), scripts.size()));
     WriteFile(folder / "site/server.json", kSite);
 }
 
