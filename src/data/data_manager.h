@@ -110,6 +110,9 @@ public:
     void SetUserData(Json& node, ::SettingData::kLOGIN_TYPE type);
     /// Merges a whole reply, and uses it up.
     void MergeReply(Json& reply);
+    /// Merges a whole record, fetched anew, as a reply is merged, so that the screens hear of each change, and uses it
+    /// up. The mail that it lacks is gone. One older than the record held is dropped, since a later reply has come.
+    void MergeRecord(Json& record);
     /// With `isShowEffect` the top bar hears of each currency.
     void ParseToItem(const Json* node, bool isShowEffect);
     void ParseToUsedItem(const Json* node);

@@ -118,6 +118,20 @@ void DataManager::MergeReply(Json& reply) {
     Merge(reply, true);
 }
 
+void DataManager::MergeRecord(Json& record) {
+    if (!m_UserData || MemberOr<std::int64_t>(record, "DT") < m_UserData->DT)
+        return;
+    Json& mail = record["MAIL"];
+    if (!mail.is_object())
+        mail = Json::object();
+    for (const MailData& held : m_UserData->MAIL) {
+        if (const std::string id = std::to_string(held.MAIL_ID); !mail.contains(id))
+            mail[id] = nullptr;
+    }
+    Merge(record, true);
+    GameManager::Instance().Notify<UIMail>(DataSends::Mail::Refresh);
+}
+
 void DataManager::Merge(Json& reply, bool isShowEffect) {
     ParseToUsedItem(TakeMember(reply, "USED_ITEM").get());
     ParseToItem(TakeMember(reply, "ITEM").get(), isShowEffect);
