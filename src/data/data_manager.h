@@ -7,6 +7,7 @@
 #include "data/records/user_data.h"
 #include "framework/objects/singleton.h"
 
+#include <map>
 #include <optional>
 
 /// Holds the local settings, the server's configuration and the player record, and answers the screens' questions about
@@ -110,6 +111,10 @@ public:
     void SetUserData(Json& node, ::SettingData::kLOGIN_TYPE type);
     /// Merges a whole reply, and uses it up.
     void MergeReply(Json& reply);
+    /// Merges a whole record, fetched anew, as a reply is merged, so that the screens hear of each change, and uses it
+    /// up. The mail that it lacks is gone. One older than the record held is dropped, since a later reply has come.
+    /// The record's time stays as it was: the next reply still catches up as after a lost one.
+    void MergeRecord(Json& record);
     /// With `isShowEffect` the top bar hears of each currency.
     void ParseToItem(const Json* node, bool isShowEffect);
     void ParseToUsedItem(const Json* node);
@@ -130,4 +135,7 @@ private:
     ::SettingData m_SettingData;
     std::optional<::UserData> m_UserData;
     std::optional<::ServerData> m_ServerData;
+    /// What was held of each item that a catch-up has raised, until the next reply. The gains that a reply shows are
+    /// counted from these, since the player has seen no reward for them yet.
+    std::map<int, int> m_HeldBeforeCatchUp;
 };

@@ -109,6 +109,7 @@ void AnnounceCurrency(int itemCode) {
 void DataManager::SetUserData(Json& node, ::SettingData::kLOGIN_TYPE type) {
     AdsManager::Instance().SetAdsIgnore(false);
     m_UserData.emplace();
+    m_HeldBeforeCatchUp.clear();
     Merge(node, false);
     m_SettingData.LOGIN_TYPE = type;
     SaveSettingData();
@@ -116,6 +117,32 @@ void DataManager::SetUserData(Json& node, ::SettingData::kLOGIN_TYPE type) {
 
 void DataManager::MergeReply(Json& reply) {
     Merge(reply, true);
+    m_HeldBeforeCatchUp.clear();
+}
+
+void DataManager::MergeRecord(Json& record) {
+    if (!m_UserData || MemberOr<std::int64_t>(record, "DT") < m_UserData->DT)
+        return;
+    Json& mail = record["MAIL"];
+    if (!mail.is_object())
+        mail = Json::object();
+    for (const MailData& held : m_UserData->MAIL) {
+        if (const std::string id = std::to_string(held.MAIL_ID); !mail.contains(id))
+            mail[id] = nullptr;
+    }
+    const std::vector<ItemQtyData> before = m_UserData->ITEM;
+    // The server goes on taking this client for one that missed the lost reply, so that the call sent again is
+    // answered as done, with its rewards, and not refused as done already.
+    const std::int64_t seen = m_UserData->DT;
+    Merge(record, true);
+    m_UserData->DT = seen;
+    for (const ItemQtyData& item : m_UserData->ITEM) {
+        const ItemQtyData* held = FindBy(before, &ItemQtyData::ITEM_CODE, item.ITEM_CODE);
+        const int heldQty = held ? held->QTY : 0;
+        if (heldQty < item.QTY)
+            m_HeldBeforeCatchUp.try_emplace(item.ITEM_CODE, heldQty);
+    }
+    GameManager::Instance().Notify<UIMail>(DataSends::Mail::Refresh);
 }
 
 void DataManager::Merge(Json& reply, bool isShowEffect) {
@@ -212,7 +239,9 @@ RewardQueue DataManager::ParseToObtainItem(const Json* node) const {
     RewardQueue gains;
     ForEachNumbered(node, [&](int itemCode, const Json& value) {
         if (ItemQtyData gain{itemCode}; ReadJson(value, gain)) {
-            gain.QTY = std::max(gain.QTY, 0) - std::max(GetItemQty(itemCode), 0);
+            const auto caughtUp = m_HeldBeforeCatchUp.find(itemCode);
+            const int held = caughtUp != m_HeldBeforeCatchUp.end() ? caughtUp->second : GetItemQty(itemCode);
+            gain.QTY = std::max(gain.QTY, 0) - std::max(held, 0);
             gains.push(gain);
         }
     });

@@ -38,10 +38,11 @@ void Overlay(Json& reply, const Json& changes) {
     }
 }
 
-/// What the client has missed. Rewards are shown again only in answer to the request that won them.
+/// What the client has missed. Rewards are shown again only in answer to the request that won them. A fetch answers
+/// with the record, so it keeps them for that request, which the client may send again after it.
 Json Missed(const Call& call, const std::string& lastReply) {
     Json missed = call.isClientBehind ? Json::parse(lastReply) : Json::object();
-    if (!call.isRepeat) {
+    if (!call.isRepeat && !call.isFetch) {
         missed.erase("OBTAIN_ITEM");
         if (missed.contains("STORY"))
             missed["STORY"].erase("SELECT_REWARD");

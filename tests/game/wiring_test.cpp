@@ -10,6 +10,7 @@
 #include "screens/lobby/ui_lobby.h"
 #include "screens/lobby/ui_lobby_nav.h"
 #include "screens/lobby/ui_top_bar.h"
+#include "screens/mail/ui_mail.h"
 #include "screens/notice/ui_notice.h"
 #include "screens/popup/ui_character_popup.h"
 #include "screens/room/ui_room.h"
@@ -28,6 +29,7 @@ void ExpectKnown() {
 
 TEST(Notifications, EveryNameSentUpwardIsKnownToItsReceiver) {
     ExpectKnown<FrameworkSends::Notice, UINotice>();
+    ExpectKnown<DataSends::Mail, UIMail>();
     ExpectKnown<DataSends::Shop, UIShop>();
     ExpectKnown<DataSends::Title, UITitle>();
     ExpectKnown<DataSends::TopBar, UITopBar>();

@@ -201,7 +201,7 @@ TEST_F(Mail, TheButtonWorksAgainAfterAFailedRequest) {
     failing->replies["mail"] = std::nullopt;
     const auto working = std::exchange(Outside().functions, failing);
     PressCaption("Collect");
-    EXPECT_EQ(failing->calls.size(), 1u);
+    EXPECT_EQ(std::ranges::count(failing->calls, "mail", &ScriptedFunctions::Request::function), 1);
     EXPECT_EQ(Phone().openedLinks, std::vector<std::string>{"https://quillmoor.example/wages"});
 
     Outside().functions = working;

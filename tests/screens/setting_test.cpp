@@ -215,6 +215,7 @@ TEST_F(SettingsOverABadNetwork, ADeletionThatNeverGotAnAnswerIsFinishedByTheNext
     ASSERT_TRUE(AskToDelete(FaultRelay::Fault::CutBody, 100));
     const std::string deleted = Account();
     EXPECT_EQ(TopLayer(), "UISetting");
+    EXPECT_FALSE(ShowsText(TextManager::Instance().GetLocalText(10028))) << "the deletion answers its failure itself";
     Relay().Heal();
     Back();
     Press("OnTouchStart");

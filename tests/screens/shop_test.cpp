@@ -1,7 +1,9 @@
 #include "data/network/network_manager.h"
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
+#include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
+#include "screens/lobby/ui_top_bar.h"
 #include "screens/shop/ui_currency_sale_pop_up.h"
 #include "screens/shop/ui_package_popup.h"
 #include "screens/shop/ui_shop.h"
@@ -265,6 +267,106 @@ TEST_F(ShopThroughRelay, ACallSentAgainAfterItsReplyWasLostIsDoneOnce) {
     EXPECT_EQ(record["ITEM"][std::to_string(kITEM_CASH)]["QTY"], gems - 20);
     EXPECT_EQ(record["MAIL"].size(), mails + 1);
     EXPECT_EQ(Held(kITEM_CASH), gems - 20);
+}
+
+/// The shop over a network that loses a Buy's reply for good: the server does the purchase, the reply is dropped and
+/// the transport's own resends of the call are reset.
+class ShopAfterALostReply : public ShopThroughRelay {
+protected:
+    using Paths = std::vector<std::pair<std::string, FaultRelay::Fault>>;
+
+    static constexpr std::string_view kToldFailed = "The connection failed.";
+
+    void SetUp() override {
+        ShopThroughRelay::SetUp();
+        Open(UIShop::kNOTIFY::ShowItem);
+        (void)Relay().TakeCalls();
+    }
+
+    /// `downAfter` is the path of what fails after the Buy too.
+    void LoseTheNextBuy(const std::string& downAfter = "/functions/shop") {
+        Relay().Break("/functions/shop", FaultRelay::Fault::DropReply);
+        Relay().Break(downAfter, FaultRelay::Fault::ResetBefore, 100);
+        TapBuy(kTwoTickets);
+        AnswerYes();
+        Settle();
+        Wait(0.2f);
+    }
+
+    static std::string ShownCash() {
+        Node* counter = GameManager::Instance().GetObject<UITopBar>()->GetNode().Find("OnTouchCash");
+        return counter->GetInChildren<Label>()->Text();
+    }
+
+    int CountTold() {
+        return static_cast<int>(std::ranges::count_if(
+            Texts(), [](const std::string& text) { return text.find(kToldFailed) != text.npos; }));
+    }
+
+    /// The calls since the last look, each with the fault that it met. The Buy's resends come together as one.
+    Paths TakePaths() {
+        Paths paths;
+        for (const FaultRelay::Call& call : Relay().TakeCalls()) {
+            if (paths.empty() || paths.back() != std::pair(call.path, call.fault))
+                paths.emplace_back(call.path, call.fault);
+        }
+        return paths;
+    }
+};
+
+TEST_F(ShopAfterALostReply, ThePlayerIsToldAndSeesWhatTheServerDid) {
+    using enum FaultRelay::Fault;
+    const int gems = Held(kITEM_CASH);
+    const std::size_t mails = Player().MAIL.size();
+    ASSERT_EQ(ShownCash(), std::to_string(gems));
+
+    LoseTheNextBuy();
+    Relay().Heal();
+    EXPECT_EQ(TopLayer(), "UIShop") << "a failed request does not call back";
+    EXPECT_EQ(CountTold(), 1);
+    EXPECT_EQ(Held(kITEM_CASH), gems - 40);
+    EXPECT_EQ(ShownCash(), std::to_string(gems - 40));
+    EXPECT_EQ(Player().MAIL.size(), mails + 1);
+    EXPECT_TRUE(Data().IsNewMail());
+    EXPECT_EQ(TakePaths(),
+              (Paths{{"/functions/shop", DropReply}, {"/functions/shop", ResetBefore}, {"/functions/user", None}}));
+    EXPECT_EQ(TakeLogged("functions/shop failed"), 1);
+
+    Wait(10);
+    EXPECT_EQ(CountTold(), 0) << "the toast has gone";
+    EXPECT_TRUE(TakePaths().empty()) << "nothing is sent again";
+
+    // The next tap is a purchase of its own, charged once and announced.
+    TapBuy(kTwoTickets);
+    AnswerYes();
+    ASSERT_TRUE(Reach("UIMailPopup"));
+    EXPECT_EQ(Held(kITEM_CASH), gems - 80);
+    EXPECT_EQ(Player().MAIL.size(), mails + 2);
+    EXPECT_EQ(CountTold(), 0);
+}
+
+TEST_F(ShopAfterALostReply, WhileTheNetworkStaysDownTheFetchIsTriedOnceAndNothingRepeats) {
+    using enum FaultRelay::Fault;
+    const int gems = Held(kITEM_CASH);
+    LoseTheNextBuy("/functions/");
+    EXPECT_EQ(CountTold(), 1);
+    EXPECT_EQ(ShownCash(), std::to_string(gems)) << "nothing has come to catch up with";
+    Wait(30);
+    EXPECT_EQ(CountTold(), 0);
+    EXPECT_EQ(
+        TakePaths(),
+        (Paths{{"/functions/shop", DropReply}, {"/functions/shop", ResetBefore}, {"/functions/user", ResetBefore}}));
+    EXPECT_EQ(TakeLogged("functions/shop failed"), 1);
+    EXPECT_EQ(TakeLogged("functions/user failed"), 1);
+
+    // The next call that goes through catches up, as ever.
+    Relay().Heal();
+    Outside().script.offerwall.balance = 20;
+    Tap(*Root().Find("OnTouchOfferwall"));
+    EXPECT_TRUE(WaitUntil([&] { return Held(kITEM_CASH) == gems - 40 + 20; }));
+    Settle();
+    EXPECT_EQ(ShownCash(), std::to_string(gems - 20));
+    EXPECT_EQ(CountTold(), 0);
 }
 
 } // namespace

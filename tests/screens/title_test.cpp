@@ -404,6 +404,26 @@ TEST_F(RecordFetch, AReplyThatIsNoRecordIsAFailedFetchAndTheButtonsComeBack) {
     EXPECT_NE(Player().LOBBY_CHAR, 0);
 }
 
+TEST_F(RecordFetch, AtTheStartALostReplyIsAnsweredByItsScreenAlone) {
+    using enum FaultRelay::Fault;
+    const std::string told = TextManager::Instance().GetLocalText(10028);
+    ASSERT_FALSE(told.empty());
+    Relay().Break("/functions/onGetServerData", CutBody);
+    Relay().Break("/functions/onGetServerData", ResetBefore, 2);
+    Relay().Break("/functions/user", DropReply);
+    Relay().Break("/functions/user", ResetBefore, 2);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("OnTouchGoogle"); }) && Settle());
+    EXPECT_FALSE(ShowsText(told));
+
+    std::vector<FaultRelay::Call> calls = Relay().TakeCalls();
+    std::erase_if(calls, [](const FaultRelay::Call& call) { return call.path != "/functions/user"; });
+    EXPECT_TRUE(std::ranges::none_of(calls, [](const auto& call) { return call.fault == None; }))
+        << "no fetch but the sign-in's";
+    Relay().Heal();
+    ASSERT_TRUE(Press("OnTouchGoogle") && ReachTitle());
+    EXPECT_FALSE(ShowsText(told));
+}
+
 class OutdatedClient : public GameTest {
 protected:
     OutdatedClient() : GameTest({.sitePatch = R"({"PLATFORM":{"AOS":{"ESSENTIAL_VERSION":7}}})"}) {}

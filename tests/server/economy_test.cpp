@@ -153,6 +153,7 @@ TEST_F(Economy, AMissionTakesItsTimeUnlessShortened) {
     const Json reply = Accepted("mission", 4, tap());
     EXPECT_EQ(reply["MISSION"]["EDDT"], 0);
     EXPECT_EQ(reply["MISSION"]["INDEX"], other);
+    EXPECT_EQ(Accepted("user", 1, tap())["MISSION"]["EDDT"], 0) << "the record, fetched in place of the lost reply";
     server.now += kSecond;
     EXPECT_EQ(Accepted("mission", 4, tap())["OBTAIN_ITEM"], reply["OBTAIN_ITEM"]) << "sent again after a lost reply";
     EXPECT_EQ(player.Held(201), 4);

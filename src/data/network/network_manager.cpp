@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/network/pending_reply.h"
 #include "data/upward.h"
+#include "framework/components/ui_toast.h"
 #include "framework/layers/game_manager.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/util/time_extension.h"
@@ -23,6 +24,7 @@ using LoginType = SettingData::kLOGIN_TYPE;
 namespace {
 
 constexpr int kDuplicateAccessText = 999999;
+constexpr int kConnectionFailedText = 10028;
 /// How often a deletion is sent before the player is left to try again.
 constexpr int kDropAccountAttempts = 4;
 
@@ -75,27 +77,46 @@ Json NetworkManager::GetDefaultNode(int apiType) const {
     return node;
 }
 
-void NetworkManager::Request(std::string function, const Json& node, ReplyCallback callback) {
-    StartRoutine(RequestFunction(std::move(function), node.is_null() ? "" : ToJsonText(node), std::move(callback)));
+void NetworkManager::Request(std::string function, const Json& node, ReplyCallback callback, kON_LOSS onLoss) {
+    StartRoutine(
+        RequestFunction(std::move(function), node.is_null() ? "" : ToJsonText(node), std::move(callback), onLoss));
 }
 
-Routine NetworkManager::RequestFunction(std::string function, std::string text, ReplyCallback callback) {
+Routine NetworkManager::RequestFunction(std::string function, std::string text, ReplyCallback callback,
+                                        kON_LOSS onLoss) {
     // A soft restart disposes the data manager, and with it all that the reply is meant for.
     const Ref<DataManager> recipient = &DataManager::Instance();
+    const bool isSeen = onLoss != kON_LOSS::Unseen;
     const PendingReply pending;
-    GameManager::Instance().Show<UINetworkProgress>();
+    if (isSeen)
+        GameManager::Instance().Show<UINetworkProgress>();
     FunctionsInstance().Call(function, std::move(text), pending.Completion());
     co_await Until([&] { return pending.IsDone(); });
     if (!recipient)
         co_return;
 
-    GameManager::Instance().Hide<UINetworkProgress>();
+    if (isSeen)
+        GameManager::Instance().Hide<UINetworkProgress>();
     const auto parsed = ParseJson(pending.Text());
     const bool isError = !parsed || !parsed->is_object();
     if (isError && !pending.Text().empty())
         Log::Warning("The reply of {0} is no JSON object", function);
     Json reply = isError ? Json() : std::move(*parsed);
     RunIfSet(callback, reply, isError);
+    if (isError && onLoss == kON_LOSS::CatchUp)
+        CatchUpAfterLoss();
+}
+
+void NetworkManager::CatchUpAfterLoss() {
+    UIToast::OpenLocal(kConnectionFailedText);
+    if (!DataManager::Instance().UserData())
+        return;
+    // Once only: if this fails too, the next call that succeeds catches up.
+    const auto merge = [](Json& reply, bool isError) {
+        if (Accept(reply, isError) && IsWholeRecord(reply))
+            DataManager::Instance().MergeRecord(reply);
+    };
+    Send("user", kAPI_TYPE_USER_GET_ALL, {}, merge, kON_LOSS::Unseen);
 }
 
 void NetworkManager::RequestUpdate(const Json& node, std::function<void(Json&, bool, Action)> callback,
@@ -104,11 +125,12 @@ void NetworkManager::RequestUpdate(const Json& node, std::function<void(Json&, b
             [callback, endCallback](Json& reply, bool isError) { callback(reply, isError, endCallback); });
 }
 
-void NetworkManager::Send(std::string function, int apiType, const Json& keys, ReplyCallback callback) {
+void NetworkManager::Send(std::string function, int apiType, const Json& keys, ReplyCallback callback,
+                          kON_LOSS onLoss) {
     Json node = GetDefaultNode(apiType);
     if (!keys.is_null())
         node.update(keys);
-    Request(std::move(function), node, std::move(callback));
+    Request(std::move(function), node, std::move(callback), onLoss);
 }
 
 bool NetworkManager::Accept(const Json& reply, bool isError) {
@@ -147,12 +169,13 @@ NetworkManager::ReplyCallback NetworkManager::CollectThen(RewardCallback callbac
 
 void NetworkManager::ReqGetServerData(std::function<void(bool)> callback) {
     GameManager::Instance().ClearTick();
-    Request("onGetServerData", Json(), [callback](Json& reply, bool isError) {
+    const auto done = [callback](Json& reply, bool isError) {
         const bool isAccepted = Accept(reply, isError);
         if (isAccepted)
             DataManager::Instance().SetServerData(reply);
         RunIfSet(callback, !isAccepted);
-    });
+    };
+    Request("onGetServerData", Json(), done, kON_LOSS::Caller);
 }
 
 void NetworkManager::ReqSignIn(LoginType type) {
@@ -176,7 +199,9 @@ void NetworkManager::ResSignIn(BackendManager::kAUTH_STATE state) {
     Json keys;
     if (const std::string& name = DataManager::Instance().PrologueName; !name.empty())
         keys["NAME"] = name;
-    Send("user", kAPI_TYPE_USER_GET_ALL, keys, [this](Json& reply, bool isError) { ResGetUserData(reply, isError); });
+    Send(
+        "user", kAPI_TYPE_USER_GET_ALL, keys, [this](Json& reply, bool isError) { ResGetUserData(reply, isError); },
+        kON_LOSS::Caller);
 }
 
 void NetworkManager::ResGetUserData(Json& reply, bool isError) {
@@ -201,13 +226,14 @@ void NetworkManager::ReqDropAccount(Action callback) {
 }
 
 void NetworkManager::SendDropAccount(int attempts) {
-    Send("storyCheat", 0, {}, [this, attempts](Json& reply, bool isError) {
+    const auto done = [this, attempts](Json& reply, bool isError) {
         if (!isError) {
-            const Action done = std::exchange(m_OnDropAccount, {});
+            const Action end = std::exchange(m_OnDropAccount, {});
             if (Accept(reply, isError))
-                RunIfSet(done);
+                RunIfSet(end);
         } else if (attempts > 1) {
             SendDropAccount(attempts - 1);
         }
-    });
+    };
+    Send("storyCheat", 0, {}, done, kON_LOSS::Caller);
 }

@@ -15,6 +15,11 @@ class BackendFunctions;
 /// A request shows the busy overlay until its reply has come. Its callback, which may be empty, runs once the reply has
 /// been merged into `DataManager`, and never when the call failed or was refused. A screen wraps its callback in
 /// `Tied`. A reply that comes after a soft restart is dropped.
+///
+/// The server may have done a call whose reply was lost. So when a call ends without a usable reply, the player is told
+/// that the connection failed, and the record is fetched once more, out of sight, to show what the server did. The
+/// sign-in, the server's configuration and the deletion leave that to their callers, which answer a failure on their
+/// own.
 class NetworkManager final : public Quillmoor::SingletonSceneObject<NetworkManager> {
 public:
     /// The reply is JSON null when `isError` is set. The callback may take it apart.
@@ -101,7 +106,9 @@ public:
     /// The keys that every request begins with.
     [[nodiscard]] Json GetDefaultNode(int apiType) const;
     /// A `node` that is JSON null is sent as the empty text. There is no time limit, retry or queue.
-    void Request(std::string function, const Json& node, ReplyCallback callback);
+    void Request(std::string function, const Json& node, ReplyCallback callback) {
+        Request(std::move(function), node, std::move(callback), kON_LOSS::CatchUp);
+    }
     /// Writes to the player record directly, through "onUpdateUserData".
     void RequestUpdate(const Json& node, std::function<void(Json& reply, bool isError, Action)> callback,
                        Action endCallback);
@@ -109,14 +116,27 @@ public:
     void ResUpdateUserData(Json& reply, bool isError, Action callback);
 
 private:
-    Routine RequestFunction(std::string function, std::string text, ReplyCallback callback);
+    /// What a request does, besides calling back, when its call ends without a usable reply.
+    enum class kON_LOSS {
+        /// Tells the player and catches up.
+        CatchUp,
+        /// Nothing: the caller answers a failure on its own.
+        Caller,
+        /// Nothing, and it shows no busy overlay either. The catch-up's own fetch.
+        Unseen,
+    };
+
+    void Request(std::string function, const Json& node, ReplyCallback callback, kON_LOSS onLoss);
+    Routine RequestFunction(std::string function, std::string text, ReplyCallback callback, kON_LOSS onLoss);
+    void CatchUpAfterLoss();
     /// Whether the reply is neither a failure nor a refusal. It tells the player when the account is in use elsewhere.
     [[nodiscard]] static bool Accept(const Json& reply, bool isError);
     void ResGetUserData(Json& reply, bool isError);
     void SendDropAccount(int attempts);
 
     /// Sends the default node with `keys`, an object or null, after it.
-    void Send(std::string function, int apiType, const Json& keys, ReplyCallback callback);
+    void Send(std::string function, int apiType, const Json& keys, ReplyCallback callback,
+              kON_LOSS onLoss = kON_LOSS::CatchUp);
     [[nodiscard]] ReplyCallback MergeThen(Action callback);
     [[nodiscard]] ReplyCallback CollectThen(RewardCallback callback);
 
