@@ -367,7 +367,8 @@ TextLayout TextLayout::ShrunkToFit(std::span<const StyledCharacter> text, TextFo
     // Smaller letters read better than a split word, down to half the size.
     const auto fits = [&](const TextLayout& layout) {
         return static_cast<float>(format.size) <= box.y && layout.m_LineCount <= LinesThatFit(format, box.y) &&
-               layout.m_Ink.Size().y <= box.y && (!layout.m_SplitsWord || maxLines > 0 || format.size * 2 <= wanted);
+               layout.m_Ink.Size().x <= box.x && layout.m_Ink.Size().y <= box.y &&
+               (!layout.m_SplitsWord || maxLines > 0 || format.size * 2 <= wanted);
     };
     TextLayout best(text, format, box.x, maxLines);
     if (fits(best))

@@ -15,7 +15,8 @@ constexpr Margins kCaptionMargins{14, 6, 14, 6};
 
 /// The least box that holds the text and all that it draws.
 Vec2 BoxFor(const TextLayout& layout) {
-    return {std::ceil(layout.Size().x), std::ceil(std::max(layout.Size().y, layout.Ink().Size().y))};
+    return {std::ceil(std::max(layout.Size().x, layout.Ink().Size().x)),
+            std::ceil(std::max(layout.Size().y, layout.Ink().Size().y))};
 }
 
 } // namespace
@@ -101,8 +102,10 @@ Vec2 Label::LayoutOrigin() const {
     const float spare = Height() - Layout().Size().y;
     const float above = spare * (spare < 0 ? 1 : static_cast<float>(m_VerticalAlign)) / 2;
     Vec2 origin{Bounds().min.x + Width() * static_cast<float>(m_Format.align) / 2, Bounds().max.y - above};
-    // But never the letters themselves, where the box is tall enough for them.
+    // But never the letters themselves, where the box is large enough for them.
     const Rect& ink = Layout().Ink();
+    if (!ink.IsEmpty() && ink.Size().x <= Width())
+        origin.x = std::clamp(origin.x, Bounds().min.x - ink.min.x, Bounds().max.x - ink.max.x);
     if (!ink.IsEmpty() && ink.Size().y <= Height())
         origin.y = std::clamp(origin.y, Bounds().min.y + ink.max.y, Bounds().max.y + ink.min.y);
     return origin;
