@@ -143,6 +143,7 @@ TEST_F(TextTest, LinesAreSpacedByWhatTheyDraw) {
     // Letters that stack beyond the font's own height, and marks above marks that stay within it.
     for (const auto& [tall, format] : {std::pair{"ཀྵྲྀཀྵྲྀ", tight}, {"ཀྵྲྀ གྷྲྀ", tight}, {"กี้ดิ์ปู่ญิ๋", usual}}) {
         const TextLayout one = layOut(tall, format), two = layOut(std::string(tall) + "\n" + tall, format);
+        EXPECT_GT(one.Ink().Size().y, format.size) << tall << " stands taller than most";
         EXPECT_GE(two.Ink().Size().y, 2 * one.Ink().Size().y) << tall << ": the rows keep clear of each other";
     }
 }
