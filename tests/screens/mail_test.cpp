@@ -190,7 +190,7 @@ constexpr const char* kOperatorMails = R"({"CIRCULARS": [
     {"MAIL_ID": 3, "LOCALIZATION": [{"TITLE": "\n\n\n\n\n\n\n\n\n\nLate post\n",
                                      "MESSAGE": "\n\n\n\n\n\n\n\n\n\nIt came by the night boat."}]},
     {"MAIL_ID": 4, "LOCALIZATION": [{"TITLE": "\tTide\u2028tables\u000bཀྵྲྀ",
-                                     "MESSAGE": "\tHigh water\u2028at noon,\u2029low water\fat six."}]},
+                                     "MESSAGE": "\tHigh water\u2028at noon,\u2029low water\fat six. 만조는\u2028정오예요."}]},
     {"MAIL_ID": 5, "LOCALIZATION": [{"TITLE": "ཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ\nཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ",
                                      "MESSAGE": "ཀྵྲྀཀྵྲྀཀྵྲྀ\nགྷྲྀགྷྲྀགྷྲྀ\nกี้ดิ์ปู่ญิ๋\nཀྵྲྀཀྵྲྀཀྵྲྀ"}]}]})";
 constexpr int kOperatorMailCount = 5;

@@ -120,34 +120,44 @@ struct ShapingText {
     std::string bytes;
     std::vector<std::size_t> characterAt;
 
-    /// Every kind of break ends a line, or on `oneLine` stands for a space, as tabs do everywhere; the `first` is the
-    /// index of the text's first character in the whole.
-    explicit ShapingText(std::span<const StyledCharacter> text, std::size_t first = 0, bool oneLine = false)
-        : m_IsOneLine(oneLine) {
-        bool endsInBreak = false;
+    /// What becomes of the line breaks. Tabs are spaces in every case.
+    enum class Breaks {
+        Kept,
+        /// None stands at either end, where it would only take up a line of a limited few.
+        TrimmedAtEnds,
+        /// Each run of them is one space, and none stands at either end, where it would only push the words away.
+        Spaces
+    };
+
+    /// The `first` is the index of the text's first character in the whole.
+    explicit ShapingText(std::span<const StyledCharacter> text, std::size_t first = 0, Breaks breaks = Breaks::Kept)
+        : m_IsOneLine(breaks == Breaks::Spaces) {
+        std::size_t end = 0;
+        bool startsParagraph = true;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char32_t code = text[i].code;
             const std::size_t character = first + i;
-            if (i == 0 || (!oneLine && IsLineBreak(text[i - 1].code)))
+            const bool isBreak = IsLineBreak(code) || IsSpacing(code);
+            if (breaks != Breaks::Kept && isBreak && end == 0)
+                continue;
+            if (std::exchange(startsParagraph, !m_IsOneLine && IsLineBreak(code)))
                 MarkDirection(text.subspan(i), character);
-            if (oneLine && (IsLineBreak(code) || IsSpacing(code))) {
-                // Runs of them are one space, and none stands at either end, where it would only push the words off.
-                if (!bytes.empty() && !g_unichar_isspace(m_Last)) {
+            if (m_IsOneLine && isBreak) {
+                if (!g_unichar_isspace(m_Last))
                     Append(U' ', character);
-                    endsInBreak = true;
-                }
                 continue;
             }
-            endsInBreak = false;
             if (code == U'\r' && i + 1 < text.size() && text[i + 1].code == U'\n')
                 continue;
             if (i > 0 && IsInsideKoreanWord(text[i - 1].code, code))
                 Append(kWordJoiner, character - 1);
             Append(IsLineBreak(code) ? U'\n' : IsSpacing(code) || code == 0 ? U' ' : code, character);
+            if (!isBreak)
+                end = bytes.size();
         }
-        if (endsInBreak) {
-            bytes.pop_back();
-            characterAt.pop_back();
+        if (breaks != Breaks::Kept) {
+            bytes.resize(end);
+            characterAt.resize(end);
         }
     }
 
@@ -334,7 +344,8 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
         ++m_LineCount;
     };
 
-    const ShapingText whole(text, 0, maxLines == 1);
+    using enum ShapingText::Breaks;
+    const ShapingText whole(text, 0, maxLines == 1 ? Spaces : maxLines > 1 ? TrimmedAtEnds : Kept);
     if (whole.bytes.empty()) {
         m_Size.y = pitch;
         return;
@@ -350,7 +361,7 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
     // The limit counts the lines that breaks make as well: the rest of the text shares the last, and ends in an
     // ellipsis when it does not fit there.
     const std::size_t rest = whole.characterAt[static_cast<PangoLayoutLine*>(lines->data)->start_index];
-    const ShapingText last(text.subspan(rest), rest, true);
+    const ShapingText last(text.subspan(rest), rest, Spaces);
     if (last.bytes.empty())
         return;
     const Layout lastLayout = shape(last, true);

@@ -47,7 +47,7 @@ public:
 
     TextLayout() = default;
     /// Wraps at `width` and ends with an ellipsis at `maxLines`, which counts the lines that breaks make as well; 0 is
-    /// no limit. On one line, breaks are spaces, and none stands at either end. Tabs are spaces everywhere.
+    /// no limit. With a limit no break stands at either end, and on one line they are spaces. Tabs are spaces always.
     TextLayout(std::span<const StyledCharacter> text, const TextFormat& format, float width = 0, int maxLines = 0);
 
     /// The text at the largest size, up to the format's, at which it and all that it draws stay inside `box`. With

@@ -119,9 +119,10 @@ TEST_F(TextTest, OnOneLineBreaksAndTabsAreSpacesAndNoneStandsAtAnEnd) {
     EXPECT_EQ(GlyphIds(LayOut("Tide\ttables")), GlyphIds(LayOut("Tide tables"))) << "on any number of lines";
 }
 
-TEST_F(TextTest, ALineLimitCountsTheLinesThatBreaksMake) {
+TEST_F(TextTest, ALineLimitCountsTheLinesThatBreaksMakeButNoneAtEitherEnd) {
     const std::tuple<std::string_view, int, int> cases[]{{"one\ntwo\nthree\nfour\nfive\nsix\nseven", 2, 2},
-                                                         {"\n\n\n\n\n\n\n\n\n\nLate post", 3, 3},
+                                                         {"\n\n\n\n\n\n\n\n\n\nLate post\n\n", 3, 1},
+                                                         {"Late\n\n\npost", 3, 3},
                                                          {"Storm\u2028warning", 1, 1},
                                                          {"Storm\r\nwarning\u2029at noon", 3, 3},
                                                          {"Storm\r\nwarning", 3, 2}};
