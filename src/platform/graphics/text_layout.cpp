@@ -360,7 +360,8 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
 
     // The limit counts the lines that breaks make as well: the rest of the text shares the last, and ends in an
     // ellipsis when it does not fit there.
-    const std::size_t rest = whole.characterAt[static_cast<PangoLayoutLine*>(lines->data)->start_index];
+    const auto start = static_cast<std::size_t>(static_cast<PangoLayoutLine*>(lines->data)->start_index);
+    const std::size_t rest = whole.characterAt[std::min(start, whole.bytes.size() - 1)];
     const ShapingText last(text.subspan(rest), rest, Spaces);
     if (last.bytes.empty())
         return;
