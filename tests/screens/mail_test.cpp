@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <sstream>
 
 using namespace Quillmoor;
 using Constants::kITEM_CASH;
@@ -171,6 +173,61 @@ TEST_F(LongMail, ScrollsItsMessageInItsBoxAndEndsItsTitleInAnEllipsis) {
     EXPECT_GT(MessageTop(), top + 100);
     EXPECT_TRUE(LegibilityFaults().empty());
 }
+
+/// A phone in one of the languages whose words differ most, on the usual screen or a tall one.
+struct Handset {
+    const char* locale;
+    int height = 1280;
+    friend void PrintTo(const Handset& phone, std::ostream* out) { *out << phone.locale << "_" << phone.height; }
+};
+
+/// What an operator may send: breaks of every kind, leading and trailing, a tab, and glyphs that stack far above and
+/// below their line, beside an ordinary letter. The box lists them from the last to the first.
+constexpr const char* kOperatorMails = R"({"CIRCULARS": [
+    {"MAIL_ID": 1, "LOCALIZATION": [{"TITLE": "Wages for the week", "MESSAGE": "Thank you for keeping the lamp lit."}]},
+    {"MAIL_ID": 2, "LOCALIZATION": [{"TITLE": "Storm warning\nfrom the harbour\r\nmaster\u0085at noon",
+                                     "MESSAGE": "one\ntwo\nthree\nfour\nfive\nsix\nseven"}]},
+    {"MAIL_ID": 3, "LOCALIZATION": [{"TITLE": "\n\n\n\n\n\n\n\n\n\nLate post\n",
+                                     "MESSAGE": "\n\n\n\n\n\n\n\n\n\nIt came by the night boat."}]},
+    {"MAIL_ID": 4, "LOCALIZATION": [{"TITLE": "\tTide\u2028tables\u000bཀྵྲྀ",
+                                     "MESSAGE": "\tHigh water\u2028at noon,\u2029low water\fat six. 만조는\u2028정오예요."}]},
+    {"MAIL_ID": 5, "LOCALIZATION": [{"TITLE": "ཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ\nཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ",
+                                     "MESSAGE": "ཀྵྲྀཀྵྲྀཀྵྲྀ\nགྷྲྀགྷྲྀགྷྲྀ\nกี้ดิ์ปู่ญิ๋\nཀྵྲྀཀྵྲྀཀྵྲྀ"}]}]})";
+constexpr int kOperatorMailCount = 5;
+
+class OperatorMail : public GameTest, public testing::WithParamInterface<Handset> {
+protected:
+    OperatorMail()
+        : GameTest(
+              {.screenSize = Vec2(720, GetParam().height), .locale = GetParam().locale, .sitePatch = kOperatorMails}) {}
+
+    /// Every fault that a player would see, and a picture when QUILLMOOR_PICTURES names a folder.
+    void Look(std::string_view stop) {
+        Wait(0.4f);
+        for (const std::string& fault : LegibilityFaults())
+            ADD_FAILURE() << stop << ": " << fault;
+        if (const char* folder = std::getenv("QUILLMOOR_PICTURES")) {
+            std::ostringstream phone;
+            PrintTo(GetParam(), &phone);
+            EXPECT_TRUE(SavePicture(std::filesystem::path(folder) / "operator-mail" / phone.str() /
+                                    (std::string(stop) + ".png")));
+        }
+    }
+};
+
+TEST_P(OperatorMail, KeepsEveryTextInsideItsBox) {
+    ASSERT_TRUE(ReachLobby() && Press("OnTouchMail") && Reach("UIMail"));
+    Look("list");
+    for (int row = 0; row < kOperatorMailCount; ++row) {
+        ASSERT_TRUE(Press("UIMailSlot", row) && Reach("UIMailPopup"));
+        Look(Format("mail-{0}", row));
+        Back();
+        ASSERT_TRUE(Settle() && Reach("UIMail"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, OperatorMail,
+                         testing::Values(Handset{"en_GB"}, Handset{"ko_KR"}, Handset{"de_DE"}, Handset{"en_GB", 1600}));
 
 TEST_F(Mail, TheChooserWantsAnExactCountAndItsBackKeyForgetsEveryPick) {
     OpenMail(kChoices);

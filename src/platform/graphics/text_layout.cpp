@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 constexpr int kSmallestSize = 6;
 /// How far the baseline lies below the middle of its line, in font sizes.
 constexpr float kBaselineDrop = 0.37f;
+/// The least room between the ink of a tall line and of the next, in font sizes.
+constexpr float kInkGap = 0.08f;
 
 PerRun<std::string> s_Language;
 
@@ -102,18 +105,59 @@ std::string FamilyList(FontFamily family) {
     return base + "," + base + " CJK JP";
 }
 
+/// Ends a line wherever it stands.
+bool IsLineBreak(char32_t code) {
+    return code == U'\n' || code == U'\r' || code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
+/// Moves the pen to a stop that only left-aligned columns would make sense of; here it stands for a space.
+bool IsSpacing(char32_t code) {
+    return code == U'\t' || code == U'\v' || code == U'\f';
+}
+
 /// The text as it is shaped, with the way back from each of its bytes to a character.
 struct ShapingText {
     std::string bytes;
     std::vector<std::size_t> characterAt;
 
-    explicit ShapingText(std::span<const StyledCharacter> text) {
+    /// What becomes of the line breaks. Tabs are spaces in every case.
+    enum class Breaks {
+        Kept,
+        /// None stands at either end, where it would only take up a line of a limited few.
+        TrimmedAtEnds,
+        /// Each run of them is one space, and none stands at either end, where it would only push the words away.
+        Spaces
+    };
+
+    /// The `first` is the index of the text's first character in the whole.
+    explicit ShapingText(std::span<const StyledCharacter> text, std::size_t first = 0, Breaks breaks = Breaks::Kept)
+        : m_IsOneLine(breaks == Breaks::Spaces) {
+        std::size_t end = 0;
+        bool startsParagraph = true;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (i == 0 || IsParagraphEnd(text[i - 1].code))
-                MarkDirection(text.subspan(i), i);
-            if (i > 0 && IsInsideKoreanWord(text[i - 1].code, text[i].code))
-                Append(kWordJoiner, i - 1);
-            Append(text[i].code == 0 ? U' ' : text[i].code, i);
+            const char32_t code = text[i].code;
+            const std::size_t character = first + i;
+            const bool isBreak = IsLineBreak(code) || IsSpacing(code);
+            if (breaks != Breaks::Kept && isBreak && end == 0)
+                continue;
+            if (std::exchange(startsParagraph, !m_IsOneLine && IsLineBreak(code)))
+                MarkDirection(text.subspan(i), character);
+            if (m_IsOneLine && isBreak) {
+                if (!g_unichar_isspace(m_Last))
+                    Append(U' ', character);
+                continue;
+            }
+            if (code == U'\r' && i + 1 < text.size() && text[i + 1].code == U'\n')
+                continue;
+            if (i > 0 && IsInsideKoreanWord(text[i - 1].code, code))
+                Append(kWordJoiner, character - 1);
+            Append(IsLineBreak(code) ? U'\n' : IsSpacing(code) || code == 0 ? U' ' : code, character);
+            if (!isBreak)
+                end = bytes.size();
+        }
+        if (breaks != Breaks::Kept) {
+            bytes.resize(end);
+            characterAt.resize(end);
         }
     }
 
@@ -124,8 +168,6 @@ private:
         return (isHangul(before) || isHangul(after)) && !g_unichar_isspace(before) && !g_unichar_isspace(after);
     }
 
-    static bool IsParagraphEnd(char32_t code) { return code == U'\n' || code == 0x2029; }
-
     /// Pango takes a paragraph's direction from its first strong letter even when that stands inside an isolate, such
     /// as a name put into a line, which the bidirectional rules pass over. A mark in front gives it the right one.
     void MarkDirection(std::span<const StyledCharacter> paragraph, std::size_t character) {
@@ -134,7 +176,7 @@ private:
         std::optional<bool> isRightToLeft;
         for (const StyledCharacter& each : paragraph) {
             const FriBidiCharType type = fribidi_get_bidi_type(each.code);
-            if (IsParagraphEnd(each.code)) {
+            if (!m_IsOneLine && IsLineBreak(each.code)) {
                 break;
             } else if (type == FRIBIDI_TYPE_PDI) {
                 depth -= depth > 0 ? 1 : 0;
@@ -152,7 +194,11 @@ private:
     void Append(char32_t code, std::size_t character) {
         bytes += Utf8::Encode({&code, 1});
         characterAt.resize(bytes.size(), character);
+        m_Last = code;
     }
+
+    bool m_IsOneLine;
+    char32_t m_Last = 0;
 };
 
 /// Adds an attribute over each stretch of characters that have `flag`.
@@ -185,6 +231,31 @@ Layout Shape(const ShapingText& shaping, std::span<const StyledCharacter> text, 
     return layout;
 }
 
+/// How far above and below its baseline the font of a format reaches, in font sizes.
+struct FontReach {
+    float ascent, descent;
+};
+
+FontReach ReachOf(const TextFormat& format) {
+    static auto& reaches = *new std::map<std::tuple<FontFamily, bool, std::string>, FontReach>;
+    const auto [entry, isNew] = reaches.try_emplace({format.family, format.bold, TextLanguage()});
+    if (isNew) {
+        PangoFontDescription* const font = pango_font_description_new();
+        pango_font_description_set_family(font, FamilyList(format.family).c_str());
+        pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(font, TextLayout::kFaceSize * PANGO_SCALE);
+        const char* const language = TextLanguage().empty() ? "en" : TextLanguage().c_str();
+        PangoFontMetrics* const metrics =
+            pango_context_get_metrics(SharedContext(), font, pango_language_from_string(language));
+        constexpr float kUnit = TextLayout::kFaceSize * PANGO_SCALE;
+        entry->second = {static_cast<float>(pango_font_metrics_get_ascent(metrics)) / kUnit,
+                         static_cast<float>(pango_font_metrics_get_descent(metrics)) / kUnit};
+        pango_font_metrics_unref(metrics);
+        pango_font_description_free(font);
+    }
+    return entry->second;
+}
+
 bool StartsInsideWord(const PangoLayoutLine& line, const ShapingText& shaping) {
     const glong offset = g_utf8_strlen(shaping.bytes.data(), line.start_index);
     return !line.is_paragraph_start && !pango_layout_get_log_attrs_readonly(line.layout, nullptr)[offset].is_line_break;
@@ -208,22 +279,21 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
     : m_FontSize(std::max(format.size, 1)) {
     const auto size = static_cast<float>(m_FontSize);
     const float pitch = size * format.lineSpacing;
-    if (text.empty()) {
-        m_Size.y = pitch;
-        return;
-    }
-
-    const ShapingText shaping(text);
-    const Layout layout = Shape(shaping, text, format);
     const float unit = size / (kFaceSize * PANGO_SCALE);
-    if (width > 0)
-        pango_layout_set_width(layout.get(), static_cast<int>(std::ceil(width / unit)));
-    if (maxLines > 0) {
-        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
-        pango_layout_set_height(layout.get(), -maxLines);
-    }
+    const FontReach reach = ReachOf(format);
+    const auto shape = [&](const ShapingText& shaping, bool isOneLine) {
+        Layout layout = Shape(shaping, text, format);
+        if (width > 0)
+            pango_layout_set_width(layout.get(), static_cast<int>(std::ceil(width / unit)));
+        if (isOneLine) {
+            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+            pango_layout_set_height(layout.get(), -1);
+        }
+        m_HasMissingGlyphs = m_HasMissingGlyphs || pango_layout_get_unknown_glyphs_count(layout.get()) > 0;
+        return layout;
+    };
 
-    const auto addRun = [&](const PangoGlyphItem& run, Vec2& pen) {
+    const auto addRun = [&](const ShapingText& shaping, const PangoGlyphItem& run, Vec2& pen) {
         for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
             const auto& [id, geometry, attributes] = run.glyphs->glyphs[i];
             const std::size_t byte = run.item->offset + run.glyphs->log_clusters[i];
@@ -238,21 +308,65 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
         }
     };
 
-    for (GSList* lines = pango_layout_get_lines_readonly(layout.get()); lines; lines = lines->next) {
-        const auto& line = *static_cast<PangoLayoutLine*>(lines->data);
+    // A line takes the room that the font gives every line, and more where its glyphs reach beyond the font's own
+    // height: a stack of letters, or marks above marks. The ink of such a line then keeps clear of its neighbours'.
+    float inkBottom = 0;
+    bool isTall = false;
+    const auto addLine = [&](const ShapingText& shaping, PangoLayoutLine& line) {
+        PangoRectangle ink;
+        pango_layout_line_get_extents(&line, &ink, nullptr);
+        const bool hasInk = ink.width > 0 && ink.height > 0;
+        const float above = hasInk ? static_cast<float>(-ink.y) * unit : 0;
+        const float below = hasInk ? static_cast<float>(ink.y + ink.height) * unit : 0;
+        float extraAbove = std::max(above - reach.ascent * size, 0.f);
+        const float extraBelow = std::max(below - reach.descent * size, 0.f);
+        const float baseline = m_Size.y + pitch / 2 + size * kBaselineDrop;
+        const bool wasTall = std::exchange(isTall, extraAbove > 0 || extraBelow > 0);
+        if (hasInk && !m_Ink.IsEmpty() && (isTall || wasTall))
+            extraAbove = std::max(extraAbove, inkBottom + size * kInkGap - (baseline - above));
+
         const std::size_t firstGlyph = m_Glyphs.size();
-        Vec2 pen{0, m_Size.y + pitch / 2 + size * kBaselineDrop};
+        Vec2 pen{0, baseline + extraAbove};
         for (GSList* runs = line.runs; runs; runs = runs->next)
-            addRun(*static_cast<PangoGlyphItem*>(runs->data), pen);
+            addRun(shaping, *static_cast<PangoGlyphItem*>(runs->data), pen);
 
         const float shift = pen.x * static_cast<float>(format.align) / 2;
         for (Glyph& glyph : std::span(m_Glyphs).subspan(firstGlyph))
             glyph.position.x -= shift;
-        m_Size = {std::max(m_Size.x, pen.x), m_Size.y + pitch};
+        if (hasInk) {
+            const Vec2 corner = Vec2(ink.x, ink.y) * unit + Vec2(-shift, pen.y);
+            const Rect lineInk{corner, corner + Vec2(ink.width, ink.height) * unit};
+            m_Ink = m_Ink.IsEmpty() ? lineInk : m_Ink.Union(lineInk);
+            inkBottom = lineInk.max.y;
+        }
+        m_Size = {std::max(m_Size.x, pen.x), m_Size.y + pitch + extraAbove + extraBelow};
         m_SplitsWord = m_SplitsWord || StartsInsideWord(line, shaping);
         ++m_LineCount;
+    };
+
+    using enum ShapingText::Breaks;
+    const ShapingText whole(text, 0, maxLines == 1 ? Spaces : maxLines > 1 ? TrimmedAtEnds : Kept);
+    if (whole.bytes.empty()) {
+        m_Size.y = pitch;
+        return;
     }
-    m_HasMissingGlyphs = pango_layout_get_unknown_glyphs_count(layout.get()) > 0;
+    const Layout layout = shape(whole, maxLines == 1);
+    GSList* lines = pango_layout_get_lines_readonly(layout.get());
+    const auto lineCount = static_cast<int>(g_slist_length(lines));
+    for (int i = 0; lines && (maxLines <= 1 || lineCount <= maxLines || i + 1 < maxLines); ++i, lines = lines->next)
+        addLine(whole, *static_cast<PangoLayoutLine*>(lines->data));
+    if (!lines)
+        return;
+
+    // The limit counts the lines that breaks make as well: the rest of the text shares the last, and ends in an
+    // ellipsis when it does not fit there.
+    const auto start = static_cast<std::size_t>(static_cast<PangoLayoutLine*>(lines->data)->start_index);
+    const std::size_t rest = whole.characterAt[std::min(start, whole.bytes.size() - 1)];
+    const ShapingText last(text.subspan(rest), rest, Spaces);
+    if (last.bytes.empty())
+        return;
+    const Layout lastLayout = shape(last, true);
+    addLine(last, *pango_layout_get_line_readonly(lastLayout.get(), 0));
 }
 
 int TextLayout::LinesThatFit(const TextFormat& format, float height) {
@@ -260,20 +374,21 @@ int TextLayout::LinesThatFit(const TextFormat& format, float height) {
     return 1 + static_cast<int>(std::max(height - size, 0.f) / (size * format.lineSpacing));
 }
 
-TextLayout TextLayout::ShrunkToFit(std::span<const StyledCharacter> text, TextFormat format, Vec2 box) {
+TextLayout TextLayout::ShrunkToFit(std::span<const StyledCharacter> text, TextFormat format, Vec2 box, int maxLines) {
     const int wanted = format.size;
     // Smaller letters read better than a split word, down to half the size.
     const auto fits = [&](const TextLayout& layout) {
         return static_cast<float>(format.size) <= box.y && layout.m_LineCount <= LinesThatFit(format, box.y) &&
-               (!layout.m_SplitsWord || format.size * 2 <= wanted);
+               layout.m_Ink.Size().x <= box.x && layout.m_Ink.Size().y <= box.y &&
+               (!layout.m_SplitsWord || maxLines > 0 || format.size * 2 <= wanted);
     };
-    TextLayout best(text, format, box.x);
+    TextLayout best(text, format, box.x, maxLines);
     if (fits(best))
         return best;
 
     for (int low = kSmallestSize, high = wanted - 1; low <= high;) {
         format.size = (low + high) / 2;
-        TextLayout tried(text, format, box.x);
+        TextLayout tried(text, format, box.x, maxLines);
         const bool isFitting = fits(tried);
         if (isFitting || format.size == kSmallestSize)
             best = std::move(tried);

@@ -46,16 +46,21 @@ public:
     };
 
     TextLayout() = default;
-    /// Wraps at `width` and ends with an ellipsis at `maxLines`; 0 is no limit.
+    /// Wraps at `width` and ends with an ellipsis at `maxLines`, which counts the lines that breaks make as well; 0 is
+    /// no limit. With a limit no break stands at either end, and on one line they are spaces. Tabs are spaces always.
     TextLayout(std::span<const StyledCharacter> text, const TextFormat& format, float width = 0, int maxLines = 0);
 
-    /// The text at the largest size, up to the format's, at which it stays inside `box`.
-    [[nodiscard]] static TextLayout ShrunkToFit(std::span<const StyledCharacter> text, TextFormat format, Vec2 box);
+    /// The text at the largest size, up to the format's, at which it and all that it draws stay inside `box`. With
+    /// `maxLines` it is cut short to that many lines, as by the constructor, rather than wrapped to fit.
+    [[nodiscard]] static TextLayout ShrunkToFit(std::span<const StyledCharacter> text, TextFormat format, Vec2 box,
+                                                int maxLines = 0);
     /// How many lines a box of this height holds; at least one.
     [[nodiscard]] static int LinesThatFit(const TextFormat& format, float height);
 
     const std::vector<Glyph>& Glyphs() const { return m_Glyphs; }
     Vec2 Size() const { return m_Size; }
+    /// Where the glyphs put ink, in the same space as theirs. Empty when nothing is drawn.
+    const Rect& Ink() const { return m_Ink; }
     int FontSize() const { return m_FontSize; }
     int LineCount() const { return m_LineCount; }
     bool HasMissingGlyphs() const { return m_HasMissingGlyphs; }
@@ -65,6 +70,7 @@ public:
 private:
     std::vector<Glyph> m_Glyphs;
     Vec2 m_Size;
+    Rect m_Ink;
     int m_FontSize = 0;
     int m_LineCount = 0;
     bool m_SplitsWord = false;

@@ -13,8 +13,10 @@ namespace {
 
 constexpr Margins kCaptionMargins{14, 6, 14, 6};
 
-Vec2 RoundedUp(Vec2 size) {
-    return {std::ceil(size.x), std::ceil(size.y)};
+/// The least box that holds the text and all that it draws.
+Vec2 BoxFor(const TextLayout& layout) {
+    return {std::ceil(std::max(layout.Size().x, layout.Ink().Size().x)),
+            std::ceil(std::max(layout.Size().y, layout.Ink().Size().y))};
 }
 
 } // namespace
@@ -54,14 +56,14 @@ void Label::Refresh() {
 
 void Label::FollowText() {
     if (m_Overflow == Overflow::ResizeFree)
-        SetSize(RoundedUp(Layout().Size()));
+        SetSize(BoxFor(Layout()));
     else if (m_Overflow == Overflow::ResizeHeight)
-        SetHeight(RoundedUp(Layout().Size()).y);
+        SetHeight(BoxFor(Layout()).y);
 }
 
 void Label::MakePixelPerfect() {
     if (m_Overflow == Overflow::Shrink || m_Overflow == Overflow::Ellipsis)
-        SetSize(RoundedUp(TextLayout(Characters(), m_Format, m_MaxWidth).Size()));
+        SetSize(BoxFor(TextLayout(Characters(), m_Format, m_MaxWidth)));
 }
 
 Vec2 Label::LayoutBox() const {
@@ -75,8 +77,17 @@ Vec2 Label::LayoutBox() const {
 TextLayout Label::LayOut(Vec2 box) const {
     if (m_Overflow == Overflow::Shrink)
         return TextLayout::ShrunkToFit(Characters(), m_Format, box);
-    const int maxLines = m_Overflow == Overflow::Ellipsis ? TextLayout::LinesThatFit(m_Format, box.y) : 0;
-    return {Characters(), m_Format, box.x, maxLines};
+    if (m_Overflow != Overflow::Ellipsis)
+        return {Characters(), m_Format, box.x};
+
+    // Tall glyphs take fewer lines, and a line of them that is still too tall smaller letters.
+    int lines = TextLayout::LinesThatFit(m_Format, box.y);
+    TextLayout layout(Characters(), m_Format, box.x, lines);
+    while (lines > 1 && layout.Ink().Size().y > box.y)
+        layout = TextLayout(Characters(), m_Format, box.x, --lines);
+    if (layout.Ink().Size().y > box.y)
+        return TextLayout::ShrunkToFit(Characters(), m_Format, box, 1);
+    return layout;
 }
 
 const TextLayout& Label::Layout() const {
@@ -90,7 +101,14 @@ Vec2 Label::LayoutOrigin() const {
     // The space above and below the letters may reach out of a tight box; it then does so evenly.
     const float spare = Height() - Layout().Size().y;
     const float above = spare * (spare < 0 ? 1 : static_cast<float>(m_VerticalAlign)) / 2;
-    return {Bounds().min.x + Width() * static_cast<float>(m_Format.align) / 2, Bounds().max.y - above};
+    Vec2 origin{Bounds().min.x + Width() * static_cast<float>(m_Format.align) / 2, Bounds().max.y - above};
+    // But never the letters themselves, where the box is large enough for them.
+    const Rect& ink = Layout().Ink();
+    if (!ink.IsEmpty() && ink.Size().x <= Width())
+        origin.x = std::clamp(origin.x, Bounds().min.x - ink.min.x, Bounds().max.x - ink.max.x);
+    if (!ink.IsEmpty() && ink.Size().y <= Height())
+        origin.y = std::clamp(origin.y, Bounds().min.y + ink.max.y, Bounds().max.y + ink.min.y);
+    return origin;
 }
 
 void Label::Draw(DrawList& list) {

@@ -3,8 +3,8 @@
 #include "platform/graphics/text_mesh.h"
 #include "platform/ui/widget.h"
 
-/// Shows text with markup (see markup.h), in the language given to `SetTextLanguage`. Unless its size follows its
-/// text, it is laid out only when it is drawn or measured.
+/// Shows text with markup (see markup.h), in the language given to `SetTextLanguage`, and draws none of it outside its
+/// box. Unless its size follows its text, it is laid out only when it is drawn or measured.
 class Label : public Widget {
 public:
     enum class Overflow { Shrink, ResizeHeight, ResizeFree, Ellipsis };

@@ -1,5 +1,6 @@
 #include "screens/mail/ui_mail_popup.h"
 
+#include "base/text.h"
 #include "data/data_manager.h"
 #include "data/network/network_manager.h"
 #include "data/sounds.h"
@@ -96,8 +97,9 @@ void UIMailPopup::UpdateUI(const std::vector<MailData>& mails) {
     ShowRewards(merged, false);
 }
 
-void UIMailPopup::ShowMessage(std::string message) {
-    m_LabelOfMessage->SetText(std::move(message));
+void UIMailPopup::ShowMessage(std::string_view message) {
+    // Blank lines before the words would leave the box empty until it is scrolled.
+    m_LabelOfMessage->SetText(std::string(Trim(message)));
     // From its first line. A message that fits rests in the middle of its box.
     m_ScrollViewOfMessage->SetDragAmount(0);
 }

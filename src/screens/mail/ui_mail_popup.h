@@ -34,7 +34,7 @@ private:
     /// With this many cells the row no longer fits, and starts at the left.
     static constexpr std::size_t kPIVOT_SORT_COUNT = 5;
 
-    void ShowMessage(std::string message);
+    void ShowMessage(std::string_view message);
     void ShowRewards(const std::vector<ItemQtyData>& rewards, bool areTaken);
     void Delete();
     Routine SelectAndObtain(std::vector<MailData> mails);

@@ -3,6 +3,7 @@
 #include "support/host/host_test.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -92,6 +93,60 @@ TEST_F(TextTest, AnEllipsisEndsTheLastLine) {
     const TextLayout layout = LayOut("one two three four five six seven eight nine ten", 150, 2);
     EXPECT_EQ(layout.LineCount(), 2);
     EXPECT_EQ(layout.Glyphs().back().id, LayOut("…").Glyphs().front().id);
+}
+
+std::vector<unsigned> GlyphIds(const TextLayout& layout) {
+    std::vector<unsigned> ids;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs())
+        ids.push_back(glyph.id);
+    return ids;
+}
+
+TEST_F(TextTest, OnOneLineBreaksAndTabsAreSpacesAndNoneStandsAtAnEnd) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"\n\n\n\n\n\n\n\n\n\nLate post\n", "Late post"},
+        {"\tTide tables\t", "Tide tables"},
+        {"a\nb\r\nc\rd\u0085e\u2028f\u2029g\vh\fi", "a b c d e f g h i"},
+        {"wind\n\n\r\n\tand rain", "wind and rain"},
+        {"wind \nand rain", "wind and rain"}};
+    for (const auto& [text, plain] : cases) {
+        const TextLayout line = LayOut(text, 600, 1);
+        EXPECT_EQ(line.LineCount(), 1) << text;
+        EXPECT_EQ(GlyphIds(line), GlyphIds(LayOut(plain, 600, 1))) << text;
+        EXPECT_EQ(line.Size(), LayOut(plain, 600, 1).Size()) << text;
+    }
+    EXPECT_EQ(LayOut("\n\t\n", 600, 1).LineCount(), 0);
+    EXPECT_EQ(GlyphIds(LayOut("Tide\ttables")), GlyphIds(LayOut("Tide tables"))) << "on any number of lines";
+}
+
+TEST_F(TextTest, ALineLimitCountsTheLinesThatBreaksMakeButNoneAtEitherEnd) {
+    const std::tuple<std::string_view, int, int> cases[]{{"one\ntwo\nthree\nfour\nfive\nsix\nseven", 2, 2},
+                                                         {"\n\n\n\n\n\n\n\n\n\nLate post\n\n", 3, 1},
+                                                         {"Late\n\n\npost", 3, 3},
+                                                         {"Storm\u2028warning", 1, 1},
+                                                         {"Storm\r\nwarning\u2029at noon", 3, 3},
+                                                         {"Storm\r\nwarning", 3, 2}};
+    for (const auto& [text, limit, lines] : cases)
+        EXPECT_EQ(LayOut(text, 600, limit).LineCount(), lines) << text;
+    const TextLayout cut = LayOut("one\ntwo\nthree\nfour", 600, 2);
+    EXPECT_EQ(GlyphIds(cut), GlyphIds(LayOut("one\ntwo three four", 600, 2))) << "the rest shares the last line";
+    EXPECT_EQ(GlyphIds(LayOut("one two three four five six seven eight nine ten\neleven", 150, 2)).back(),
+              LayOut("…").Glyphs().front().id);
+}
+
+TEST_F(TextTest, LinesAreSpacedByWhatTheyDraw) {
+    const TextFormat tight{.align = TextAlign::Left, .lineSpacing = 1.1f}, usual{.align = TextAlign::Left};
+    const auto layOut = [](std::string_view text, const TextFormat& format) {
+        return TextLayout(ParseMarkup(text), format);
+    };
+    EXPECT_FLOAT_EQ(layOut("Quill gÉ\nQuill gÉ", tight).Size().y, 2 * 28 * 1.1f) << "as ever for ordinary letters";
+    EXPECT_FLOAT_EQ(layOut("편지\n편지", tight).Size().y, 2 * 28 * 1.1f);
+    // Letters that stack beyond the font's own height, and marks above marks that stay within it.
+    for (const auto& [tall, format] : {std::pair{"ཀྵྲྀཀྵྲྀ", tight}, {"ཀྵྲྀ གྷྲྀ", tight}, {"กี้ดิ์ปู่ญิ๋", usual}}) {
+        const TextLayout one = layOut(tall, format), two = layOut(std::string(tall) + "\n" + tall, format);
+        EXPECT_GT(one.Ink().Size().y, format.size) << tall << " stands taller than most";
+        EXPECT_GE(two.Ink().Size().y, 2 * one.Ink().Size().y) << tall << ": the rows keep clear of each other";
+    }
 }
 
 TEST_F(TextTest, AFullGlyphPageIsFollowedByANewOne) {

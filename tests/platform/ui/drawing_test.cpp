@@ -169,6 +169,42 @@ TEST_F(DrawingTest, TypedCharactersStandWhereTheWholeTextPutsThem) {
     EXPECT_NEAR(shown, std::ranges::count(whole.Pixels(), kGreen) / 5, 50);
 }
 
+TEST_F(DrawingTest, NoLabelDrawsOutsideItsBox) {
+    // As tight as a mail's title and message line in the box, and the title of an opened one; and one that shrinks.
+    constexpr std::string_view kLabels[]{
+        R"(<Label size="400 42" overflow="Ellipsis" font="Serif" fontSize="27" bold="true" lineSpacing="1.1"/>)",
+        R"(<Label size="400 36" overflow="Ellipsis" fontSize="22"/>)",
+        R"(<Label size="540 76" overflow="Ellipsis" font="Serif" fontSize="34" bold="true" lineSpacing="1.1"/>)",
+        R"(<Label size="300 80" fontSize="28" lineSpacing="1.1"/>)"};
+    constexpr std::string_view kTexts[]{"Storm warning\nfrom the harbour\r\nmaster\u2028at noon",
+                                        "one\ntwo\nthree\nfour\nfive\nsix\nseven",
+                                        "\n\n\n\n\n\n\n\n\n\nLate post",
+                                        "\tTide tables",
+                                        "ཀྵྲྀ",
+                                        "ཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ\nཀྵྲྀཀྵྲྀ\nกี้ดิ์ปู่ญิ๋",
+                                        "Quietly, gÉrard"};
+    for (const std::string_view xml : kLabels) {
+        for (const std::string_view text : kTexts) {
+            Node* node = Build(ReplaceAll(xml, "/>", R"( color="#ffffff"/>)"));
+            Label& label = *node->Get<Label>();
+            label.SetText(std::string(text));
+            const Image picture = Picture();
+            // Design pixels are window pixels here; a pixel of antialiasing may lie on the edge.
+            const Rect box = Rect::Around({360, 640}, label.Size() + 2.f);
+            int inside = 0, outside = 0;
+            for (int y = 0; y < picture.Height(); ++y) {
+                for (int x = 0; x < picture.Width(); ++x) {
+                    if (picture.At(x, y) != kBlack)
+                        ++(box.Contains(Vec2(x, y) + 0.5f) ? inside : outside);
+                }
+            }
+            EXPECT_EQ(outside, 0) << xml << " " << text;
+            EXPECT_GT(inside, 0) << xml << " " << text;
+            node->DestroyImmediate();
+        }
+    }
+}
+
 TEST_F(DrawingTest, ALargerWindowShowsTheSameStageWithSharpText) {
     Build(R"(<Label text="H" fontSize="40" color="#00ff00"/>)");
     const Image large = Picture(ImageSize{2560, 2560});

@@ -22,6 +22,8 @@ struct Words {
     /// What is opened over something else may cover it.
     const Quillmoor::QObject* owner;
     Rect ink;
+    /// Where its glyphs put ink, and the box that must hold it.
+    Rect drawn, box;
     std::string name;
 };
 
@@ -42,8 +44,26 @@ Rect InkOnScreen(const Label& label) {
     return (View::Current().worldToScreen * label.GetNode().LocalToWorld()).Apply(ink.value_or(Rect{}));
 }
 
+/// What the glyphs really draw, which a tall stack or a mark above may take far beyond a line's letters.
+Rect DrawnOnScreen(const Label& label) {
+    const Rect& ink = label.Layout().Ink();
+    const Vec2 origin = (label.*&LabelProbe::LayoutOrigin)();
+    const Rect drawn{origin + Vec2{ink.min.x, -ink.max.y}, origin + Vec2{ink.max.x, -ink.min.y}};
+    return (View::Current().worldToScreen * label.GetNode().LocalToWorld()).Apply(drawn);
+}
+
+Rect BoxOnScreen(const Label& label) {
+    return (View::Current().worldToScreen * label.GetNode().LocalToWorld()).Apply(label.Bounds());
+}
+
 bool Holds(const Rect& outer, const Rect& inner) {
     return Rect{outer.min - 1.f, outer.max + 1.f}.Intersection(inner) == inner;
+}
+
+/// The farthest that `inner` reaches out of `outer`, rounded up.
+int OutsideBy(const Rect& outer, const Rect& inner) {
+    const Vec2 low = outer.min - inner.min, high = inner.max - outer.max;
+    return static_cast<int>(std::ceil(std::max({low.x, low.y, high.x, high.y, 0.f})));
 }
 
 bool IsClipped(const Node* node) {
@@ -66,8 +86,8 @@ std::vector<Words> WordsOnStage() {
             continue;
         const Rect ink = InkOnScreen(*label);
         all.push_back({label, OwnerOf(label->GetNode()),
-                       IsClipped(&label->GetNode()) ? ink.Intersection(shown.screenBounds) : ink,
-                       Format("{0} \"{1}\"", label->GetNode().Name(), label->ShownText())});
+                       IsClipped(&label->GetNode()) ? ink.Intersection(shown.screenBounds) : ink, DrawnOnScreen(*label),
+                       BoxOnScreen(*label), Format("{0} \"{1}\"", label->GetNode().Name(), label->ShownText())});
     }
     return all;
 }
@@ -89,6 +109,9 @@ std::vector<std::string> LegibilityFaults() {
             faults.push_back(Format("{0} has size {1}", words->name, static_cast<int>(fontSize)));
         if (!words->ink.IsEmpty() && !Holds(View::Current().stage, words->ink))
             faults.push_back(words->name + " reaches off the stage");
+        if (!words->drawn.IsEmpty() && !Holds(words->box, words->drawn))
+            faults.push_back(
+                Format("{0} draws {1} px outside its box", words->name, OutsideBy(words->box, words->drawn)));
         for (auto below = all.begin(); below != words; ++below) {
             if (words->owner == below->owner && !words->ink.Intersection(below->ink).IsEmpty())
                 faults.push_back(words->name + " overlaps " + below->name);
