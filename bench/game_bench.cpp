@@ -155,7 +155,7 @@ void WorstFrame(benchmark::State& state) {
     constexpr double kPlainFrameMs = 1;
     constexpr std::size_t kNamed = 5;
     std::vector<std::pair<double, std::string>> frames;
-    WarmUpText();
+    const TextWarmUp warmUp;
     for (auto _ : state) {
         Reader game;
         Drawing drawing;

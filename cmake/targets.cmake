@@ -29,7 +29,7 @@ endfunction()
 function(quillmoor_program name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;USES")
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_USES})
+    target_link_libraries(${name} PRIVATE ${ARG_USES} known_races)
     set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE
                  "WHOLE_ARCHIVE,platform,sdk,framework,story_engine,services,data,story,screens")
 endfunction()

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const auto launch = Launch::Prepare(options);
     if (!launch)
         return EXIT_FAILURE;
-    WarmUpText();
+    const TextWarmUp warmUp;
 
     std::string error;
     const auto window = Window::Open({.title = "Quillmoor", .size = options.windowSize}, error);

@@ -27,7 +27,7 @@ protected:
 
     void Stock(std::initializer_list<std::string> keys) {
         for (const std::string& key : keys)
-            store.objects[key];
+            store.Put(key, {});
     }
 
     StrictStore store;
@@ -47,17 +47,18 @@ TEST_F(ReleaseBundles, UploadsAVersionForAllToReadWithItsListLast) {
 
     const Outcome outcome = Upload(2, "AWS_SESSION_TOKEN=for/now=");
     ASSERT_THAT(outcome, Succeeds());
-    EXPECT_THAT(store.uploadOrder,
+    EXPECT_THAT(store.UploadOrder(),
                 ElementsAre("AOS/2/AOS", "AOS/2/bg", "AOS/2/a b+c", "AOS/2/scripts", "AOS/2/BundleData.json"));
-    EXPECT_EQ(store.objects["AOS/2/scripts"].bytes, "bytes of 2/scripts");
-    EXPECT_TRUE(store.objects["AOS/2/bg"].bytes == large);
-    EXPECT_THAT(store.objects, Each(Pair(_, Field(&StrictStore::Object::isPublic, true))));
+    const auto objects = store.Objects();
+    EXPECT_EQ(objects.at("AOS/2/scripts").bytes, "bytes of 2/scripts");
+    EXPECT_TRUE(objects.at("AOS/2/bg").bytes == large);
+    EXPECT_THAT(objects, Each(Pair(_, Field(&StrictStore::Object::isPublic, true))));
     EXPECT_THAT(outcome.out, AllOf(StartsWith("0%\n"), EndsWith("100%\nUploaded the 5 files of version 2.\n")));
 }
 
 TEST_F(ReleaseBundles, AVersionThatIsNotWholeNeverGetsItsList) {
     Pack({"2/BundleData.json", "2/bg", "2/scripts", "3/bg"});
-    store.failingTarget = "/bg";
+    store.FailTargetsHolding("/bg");
     EXPECT_THAT(Upload(2), Fails("Could not upload version 2", "AOS/2/bg: InternalError"));
     EXPECT_THAT(Upload(3), Fails("Could not upload version 3", "There is no BundleData.json"));
     EXPECT_THAT(Upload(4), Fails("Could not upload version 4", "There is no BundleData.json"));
@@ -68,7 +69,7 @@ TEST_F(ReleaseBundles, RemovesWholeVersionsAndNoOther) {
     Stock({"AOS/1/a&b", "AOS/10/a", "AOS/2/a", "AOS/3/a"});
     for (int i = 0; i < 1001; ++i)
         Stock({Format("AOS/1/{0}", i)});
-    store.pageSize = 400;
+    store.SetPageSize(400);
 
     EXPECT_THAT(Release("remove-versions 2 4"), Fails("The bucket has no version 4", ""));
     EXPECT_THAT(Release("remove-versions 1 3"), Succeeds());
@@ -84,10 +85,10 @@ TEST_F(ReleaseBundles, SaysWhatFailedAndNeverShowsTheSecret) {
     EXPECT_THAT(Release(Format("list-versions --endpoint {0}", kNoServer)), Fails("Could not list the buckets", ""));
     EXPECT_THAT(Release("list-versions --bucket gmae"), Fails("Could not list the bucket gmae", "no bucket gmae"));
 
-    store.failingTarget = "continuation-token";
+    store.FailTargetsHolding("continuation-token");
     EXPECT_THAT(Release("list-versions"), Fails("Could not list the bucket game", "InternalError"));
-    store.failingTarget = "none";
-    store.lockedKey = "AOS/1/b";
+    store.FailTargetsHolding("none");
+    store.LockKey("AOS/1/b");
     EXPECT_THAT(Release("remove-versions 1"), Fails("Could not remove", "AccessDenied"));
 }
 
@@ -102,7 +103,7 @@ TEST_F(ReleaseBundles, AFailedListingIsLoggedAndCountedAndTheRemovalGoesOn) {
     for (auto& entry : uploader.BucketVersions())
         entry.CHECKED = true;
 
-    store.failingTarget = "prefix=AOS%2F1";
+    store.FailTargetsHolding("prefix=AOS%2F1");
     EXPECT_FALSE(uploader.BucketRemoveBundle());
     EXPECT_EQ(log.Take("Error : "), 1);
     EXPECT_EQ(uploader.TargetProgressCount(), 2);

@@ -86,7 +86,7 @@ std::string Error(const char* code) {
 
 class StrictStore::Listener {
 public:
-    explicit Listener(StrictStore& store) : m_Store(store) {
+    explicit Listener(StrictStore& store) : m_Store(store), m_Contents(store.m_Contents) {
         const auto handle = [this](const Request& request, httplib::Response& response) {
             const auto [status, body] = Answer(request);
             response.status = status;
@@ -108,10 +108,10 @@ private:
     using Reply = std::pair<int, std::string>;
 
     Reply Answer(const Request& request) {
-        const std::lock_guard lock(m_Mutex);
+        const std::lock_guard lock(m_Store.m_Mutex);
         if (!IsSigned(request))
             return {403, Error("SignatureDoesNotMatch")};
-        if (request.target.find(m_Store.failingTarget) != std::string::npos)
+        if (request.target.find(m_Contents.failingTarget) != std::string::npos)
             return {500, Error("InternalError")};
         if (request.method == "PUT")
             return Put(request);
@@ -125,8 +125,8 @@ private:
 
     Reply Put(const Request& request) {
         const std::string key = request.path.substr(std::size("/game"));
-        m_Store.objects[key] = {request.body, request.get_header_value("x-amz-acl") == "public-read"};
-        m_Store.uploadOrder.push_back(key);
+        m_Contents.objects[key] = {request.body, request.get_header_value("x-amz-acl") == "public-read"};
+        m_Contents.uploadOrder.push_back(key);
         return {200, ""};
     }
 
@@ -136,10 +136,10 @@ private:
         const std::string first = token.substr(0, token.rfind("+=="));
         std::string page;
         std::size_t count = 0;
-        for (const std::string& key : m_Store.Keys()) {
+        for (const auto& [key, object] : m_Contents.objects) {
             if (key < first || !key.starts_with(request.get_param_value("prefix")))
                 continue;
-            if (count++ == m_Store.pageSize) {
+            if (count++ == m_Contents.pageSize) {
                 page += Element("IsTruncated", "true") + Element("NextContinuationToken", key + "+==");
                 break;
             }
@@ -159,16 +159,16 @@ private:
 
         std::string result;
         for (const pugi::xpath_node& key : keys) {
-            if (key.node().child_value() == m_Store.lockedKey)
+            if (key.node().child_value() == m_Contents.lockedKey)
                 result += Error("AccessDenied");
             else
-                m_Store.objects.erase(key.node().child_value());
+                m_Contents.objects.erase(key.node().child_value());
         }
         return {200, Element("DeleteResult", result)};
     }
 
     StrictStore& m_Store;
-    std::mutex m_Mutex;
+    Contents& m_Contents;
     httplib::Server m_Server;
     std::jthread m_Thread;
 };
@@ -181,9 +181,40 @@ std::string StrictStore::Address() const {
     return Format("http://127.0.0.1:{0}", m_Listener->port);
 }
 
+void StrictStore::Put(const std::string& key, Object object) {
+    const std::lock_guard lock(m_Mutex);
+    m_Contents.objects[key] = std::move(object);
+}
+
+std::map<std::string, StrictStore::Object> StrictStore::Objects() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_Contents.objects;
+}
+
 std::vector<std::string> StrictStore::Keys() const {
+    const std::lock_guard lock(m_Mutex);
     std::vector<std::string> keys;
-    for (const auto& [key, object] : objects)
+    for (const auto& [key, object] : m_Contents.objects)
         keys.push_back(key);
     return keys;
+}
+
+std::vector<std::string> StrictStore::UploadOrder() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_Contents.uploadOrder;
+}
+
+void StrictStore::SetPageSize(std::size_t size) {
+    const std::lock_guard lock(m_Mutex);
+    m_Contents.pageSize = size;
+}
+
+void StrictStore::FailTargetsHolding(const std::string& text) {
+    const std::lock_guard lock(m_Mutex);
+    m_Contents.failingTarget = text;
+}
+
+void StrictStore::LockKey(const std::string& key) {
+    const std::lock_guard lock(m_Mutex);
+    m_Contents.lockedKey = key;
 }

@@ -263,8 +263,12 @@ bool StartsInsideWord(const PangoLayoutLine& line, const ShapingText& shaping) {
 
 } // namespace
 
-void WarmUpText() {
+TextWarmUp::TextWarmUp() {
     ContextOnItsWay();
+}
+
+TextWarmUp::~TextWarmUp() {
+    ContextOnItsWay().wait();
 }
 
 void SetTextLanguage(std::string tag) {

@@ -13,7 +13,14 @@ enum class FontFamily { Sans, Serif };
 enum class TextAlign { Left, Center, Right };
 
 /// Starts reading the font settings on another thread, so that the first text to be laid out need not wait as long.
-void WarmUpText();
+/// Its end waits for that thread: the font libraries free what the thread reads as the program ends.
+class TextWarmUp {
+public:
+    TextWarmUp();
+    TextWarmUp(const TextWarmUp&) = delete;
+    TextWarmUp& operator=(const TextWarmUp&) = delete;
+    ~TextWarmUp();
+};
 
 /// Chooses the regional forms of Chinese characters and punctuation for all text: "ko", "ja", "zh-CN", "zh-TW", "en"...
 void SetTextLanguage(std::string tag);
