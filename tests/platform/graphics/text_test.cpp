@@ -96,9 +96,8 @@ TEST_F(TextTest, AnEllipsisEndsTheLastLine) {
 }
 
 std::vector<unsigned> GlyphIds(const TextLayout& layout) {
-    std::vector<unsigned> ids;
-    for (const TextLayout::Glyph& glyph : layout.Glyphs())
-        ids.push_back(glyph.id);
+    std::vector<unsigned> ids(layout.Glyphs().size());
+    std::ranges::transform(layout.Glyphs(), ids.begin(), &TextLayout::Glyph::id);
     return ids;
 }
 

@@ -31,6 +31,11 @@ struct LabelProbe : Label {
     using Label::LayoutOrigin;
 };
 
+/// A rect of the label's own space, on the screen.
+Rect OnScreen(const Label& label, const Rect& rect) {
+    return (View::Current().worldToScreen * label.GetNode().LocalToWorld()).Apply(rect);
+}
+
 Rect InkOnScreen(const Label& label) {
     constexpr float kCapitalHeight = 0.75f;
     const TextLayout& layout = label.Layout();
@@ -41,19 +46,14 @@ Rect InkOnScreen(const Label& label) {
         const Rect letter{pen, pen + Vec2{glyph.advance, kCapitalHeight * static_cast<float>(layout.FontSize())}};
         ink = ink ? ink->Union(letter) : letter;
     }
-    return (View::Current().worldToScreen * label.GetNode().LocalToWorld()).Apply(ink.value_or(Rect{}));
+    return OnScreen(label, ink.value_or(Rect{}));
 }
 
 /// What the glyphs really draw, which a tall stack or a mark above may take far beyond a line's letters.
 Rect DrawnOnScreen(const Label& label) {
     const Rect& ink = label.Layout().Ink();
     const Vec2 origin = (label.*&LabelProbe::LayoutOrigin)();
-    const Rect drawn{origin + Vec2{ink.min.x, -ink.max.y}, origin + Vec2{ink.max.x, -ink.min.y}};
-    return (View::Current().worldToScreen * label.GetNode().LocalToWorld()).Apply(drawn);
-}
-
-Rect BoxOnScreen(const Label& label) {
-    return (View::Current().worldToScreen * label.GetNode().LocalToWorld()).Apply(label.Bounds());
+    return OnScreen(label, {origin + Vec2{ink.min.x, -ink.max.y}, origin + Vec2{ink.max.x, -ink.min.y}});
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -87,7 +87,8 @@ std::vector<Words> WordsOnStage() {
         const Rect ink = InkOnScreen(*label);
         all.push_back({label, OwnerOf(label->GetNode()),
                        IsClipped(&label->GetNode()) ? ink.Intersection(shown.screenBounds) : ink, DrawnOnScreen(*label),
-                       BoxOnScreen(*label), Format("{0} \"{1}\"", label->GetNode().Name(), label->ShownText())});
+                       OnScreen(*label, label->Bounds()),
+                       Format("{0} \"{1}\"", label->GetNode().Name(), label->ShownText())});
     }
     return all;
 }
