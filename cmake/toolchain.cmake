@@ -8,7 +8,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CX
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # Paths inside the source folder are hashed relative to the build folder, and the working folder is left out of
+    # the hash, so that every clone and work tree of the project shares one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                    ${CCACHE})
 endif()
 
 find_program(MOLD mold)
