@@ -3,10 +3,13 @@
 #include "base/record.h"
 #include "base/text.h"
 #include "data/network/network_manager.h"
+#include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util_manager.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/video_player.h"
+#include "platform/ui/sprite.h"
+#include "screens/bundle/ui_bundle.h"
 #include "screens/startup/initialization.h"
 #include "sdk/sdk.h"
 #include "support/backend/wire_player.h"
@@ -254,6 +257,62 @@ TEST_F(BundleLists, OneThatLacksAKeyOrASizeIsAFailedFetchAndTheBarFillsOnlyWithT
     EXPECT_EQ(fullTooEarly, "");
     EXPECT_TRUE(std::ranges::is_sorted(percents)) << ::testing::PrintToString(percents);
     EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(ReachTitle());
+}
+
+/// A first launch whose bundles are cut part way, each try of which reads a list that may size them otherwise.
+class RestartedDownloads : public BundleLists {
+protected:
+    /// The honest list with each size scaled by `percent`.
+    [[nodiscard]] std::string Scaled(int percent) const {
+        const auto list = ParseJson(m_List);
+        Json& sizes = AddMember(*list, "BUNDLE_SIZE");
+        std::vector<std::string> names;
+        ForEachChild(sizes, [&](const std::string& name, const Json&) { names.push_back(name); });
+        for (const std::string& name : names) {
+            Json& size = AddMember(sizes, name);
+            WriteJson(size, FromJson<std::int64_t>(size) * percent / 100);
+        }
+        return ToJsonText(*list);
+    }
+
+    /// Where the values first fall, as "before -> after", or the empty text.
+    template <class T>
+    [[nodiscard]] static std::string FirstFall(const std::vector<T>& values) {
+        const auto fall = std::ranges::is_sorted_until(values);
+        return fall == values.end() ? ""
+                                    : ::testing::PrintToString(fall[-1]) + " -> " + ::testing::PrintToString(*fall);
+    }
+};
+
+TEST_F(RestartedDownloads, TheBarNeverFallsThoughTheNextListSizesTheBundlesOtherwise) {
+    // Three large bundles are cut half way, each on a later try. The tries read the true sizes, twice them, half of
+    // them and the true ones again.
+    for (const std::string bundle : {"illust", "character", "atlas"})
+        Relay().Break("/content/AOS/1/" + bundle, FaultRelay::Fault::CutBody);
+    for (const int percent : {100, 200, 50, 100})
+        Relay().Answer(std::string(kList), Scaled(percent));
+
+    std::vector<float> fills;
+    std::vector<int> percents;
+    ASSERT_TRUE(WaitUntil([&] { return IsOpen("UIBundle"); }));
+    ASSERT_TRUE(WaitUntil([&] {
+        const UIBundle* screen = GameManager::Instance().GetObject<UIBundle>();
+        if (!screen)
+            return true;
+        fills.push_back(screen->GetNode().Find("m_SpriteOfProceed")->Get<Sprite>()->FillAmount());
+        for (const std::string& text : Texts()) {
+            if (text.starts_with("Downloading "))
+                percents.push_back(std::stoi(text.substr(std::string_view("Downloading ").size())));
+        }
+        return false;
+    }));
+    const std::vector<FaultRelay::Call> calls = Relay().TakeCalls();
+    EXPECT_EQ(std::ranges::count(calls, FaultRelay::Fault::CutBody, &FaultRelay::Call::fault), 3);
+    EXPECT_EQ(std::ranges::count(calls, FaultRelay::Fault::Replace, &FaultRelay::Call::fault), 4);
+    EXPECT_EQ(FirstFall(fills), "");
+    EXPECT_EQ(FirstFall(percents), "");
+    EXPECT_EQ(fills.back(), 1);
     EXPECT_TRUE(ReachTitle());
 }
 

@@ -92,6 +92,8 @@ void UIBundle::OnBundleResult(BundleManager::kRESULT_TYPE result) {
     case AlreadyAllExist: StartLoad(); break;
     case ProceedToTheNext:
         m_HasFailed = false;
+        if (m_CurrentProceedIndex < std::ssize(m_BundleSizes))
+            m_DoneBefore += m_BundleSizes[m_CurrentProceedIndex];
         ++m_CurrentProceedIndex;
         UpdateUI(0);
         EndPhaseIfDone();
@@ -104,12 +106,7 @@ void UIBundle::StartDownload() {
     BundleManager& bundles = BundleManager::Instance();
     m_BundleSizes = bundles.GetDownloadSizes();
     std::ranges::reverse(m_BundleSizes);
-    const auto missing = std::accumulate(m_BundleSizes.begin(), m_BundleSizes.end(), std::int64_t{0});
-    if (missing > m_MaxSize) {
-        m_MaxSize = missing;
-        m_DoneShown = 0;
-    }
-    m_DoneBefore = m_MaxSize - missing;
+    m_MaxSize = std::accumulate(m_BundleSizes.begin(), m_BundleSizes.end(), m_DoneBefore);
     if (!m_Tips.IsRunning())
         m_Tips = StartRoutine(ShowTips());
     m_RootOfLoading->SetActive(true);
@@ -149,22 +146,21 @@ void UIBundle::EndPhaseIfDone() {
 void UIBundle::UpdateUI(float per) {
     if (m_BundleSizes.empty())
         return;
-    const auto running =
-        m_BundleSizes.begin() + std::min<std::ptrdiff_t>(m_CurrentProceedIndex, std::ssize(m_BundleSizes));
-    auto done = m_DoneBefore + std::accumulate(m_BundleSizes.begin(), running, std::int64_t{0});
-    if (per > 0 && running != m_BundleSizes.end())
-        done += static_cast<std::int64_t>(*running * static_cast<double>(per));
-    done = std::max(done, m_DoneShown);
+    std::int64_t done = m_DoneBefore;
+    if (per > 0 && m_CurrentProceedIndex < std::ssize(m_BundleSizes))
+        done += static_cast<std::int64_t>(m_BundleSizes[m_CurrentProceedIndex] * static_cast<double>(per));
     // The sizes are the list's word, not the files': the bar is full only once the last download has been verified.
-    const bool isAllDone = m_CurrentProceedIndex >= m_MaxProceedIndex;
-    done = m_DoneShown = isAllDone ? m_MaxSize : std::min(done, std::max<std::int64_t>(m_MaxSize - 1, 0));
+    double fraction = 1;
+    if (m_CurrentProceedIndex < m_MaxProceedIndex) {
+        const auto all = static_cast<double>(m_MaxSize);
+        fraction = m_MaxSize > 0 ? static_cast<double>(std::min(done, m_MaxSize - 1)) / all : 0;
+    }
+    m_ShownFraction = std::max(m_ShownFraction, fraction);
 
-    const double doneMega = static_cast<double>(done) * Byte2Mega;
     const double allMega = static_cast<double>(m_MaxSize) * Byte2Mega;
-    const double fraction = isAllDone ? 1 : m_MaxSize > 0 ? doneMega / allMega : 0;
-    m_SpriteOfProceed->SetFillAmount(static_cast<float>(fraction));
-    m_LabelOfProceed->SetText(
-        Format("Downloading {0}% ({1:0.00MB}/{2:0.00MB})", static_cast<int>(fraction * 100), doneMega, allMega));
+    m_SpriteOfProceed->SetFillAmount(static_cast<float>(m_ShownFraction));
+    m_LabelOfProceed->SetText(Format("Downloading {0}% ({1:0.00MB}/{2:0.00MB})",
+                                     static_cast<int>(m_ShownFraction * 100), m_ShownFraction * allMega, allMega));
 }
 
 Routine UIBundle::ShowTips() {

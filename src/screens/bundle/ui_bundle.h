@@ -52,12 +52,13 @@ private:
     /// The next tip to show.
     int m_LoadingIndex = 0;
     RoutineHandle m_Tips;
-    /// Of everything that this screen has had to download, also over the tries that a failure starts again.
-    std::int64_t m_MaxSize = 0;
-    /// Of that, what earlier tries brought and this one need not.
+    /// What the finished downloads of every try have brought, by the sizes that their lists gave.
     std::int64_t m_DoneBefore = 0;
-    /// The most that the bar has shown. A try that starts a bundle over does not take it back.
-    std::int64_t m_DoneShown = 0;
+    /// That and what the latest list says is still missing.
+    std::int64_t m_MaxSize = 0;
+    /// The most that the bar has shown, from 0 to 1. It holds when a try starts a bundle over, or when a later list
+    /// sizes the rest otherwise, until the download passes it.
+    double m_ShownFraction = 0;
     /// In the order in which the downloads run. Empty outside that phase.
     std::vector<int> m_BundleSizes;
     /// Whether a request failed since the last packet finished: a second failure in a row retries after a pause.
