@@ -179,14 +179,26 @@ class SettingsOverABadNetwork : public Settings {
 protected:
     SettingsOverABadNetwork() : Settings({.relay = true}) {}
 
-    /// Asks from the title to delete the account, whose calls to the server meet `fault` as many times as given.
-    bool AskToDelete(FaultRelay::Fault fault, int count = 1) {
+    using Faults = std::vector<std::pair<FaultRelay::Fault, int>>;
+
+    /// Asks from the title to delete the account, whose calls to the server meet each fault as many times as given.
+    bool AskToDelete(const Faults& faults) {
         if (!ReachTitle() || !OpenSettings())
             return false;
-        Relay().Break("/functions/storyCheat", fault, count);
+        (void)Relay().TakeCalls();
+        for (const auto& [fault, count] : faults)
+            Relay().Break("/functions/storyCheat", fault, count);
         Press("OnTouchDropAccount");
         return AnswerYes();
     }
+    bool AskToDelete(FaultRelay::Fault fault, int count = 1) { return AskToDelete({{fault, count}}); }
+
+    /// How many times the record was fetched since the last look.
+    int Fetches() {
+        return static_cast<int>(std::ranges::count(Relay().TakeCalls(), "/functions/user", &FaultRelay::Call::path));
+    }
+
+    static std::string ToldMayNotBeDeleted() { return TextManager::Instance().GetLocalText(20760); }
 
     /// Where a delivered reply takes the player: the title's sign-in buttons, with nobody signed in.
     bool IsSignedOutAtTheTitle() {
@@ -211,11 +223,63 @@ TEST_F(SettingsOverABadNetwork, ADeletionWhoseReplyIsLostEndsAsADeliveredOne) {
     }
 }
 
+TEST_F(SettingsOverABadNetwork, ADeletionWhoseEveryTryIsLostIsToldAndFoundOut) {
+    using enum FaultRelay::Fault;
+    enum class kEND { SignedOut, Stays, InUseElsewhere };
+    const struct {
+        std::string_view what;
+        Faults faults;
+        bool isSignedInElsewhere;
+        kEND end;
+    } cases[] = {
+        {"the server deleted it", {{CutBody, 3}, {ServerError, 1}}, false, kEND::SignedOut},
+        {"the server never had it", {{ServerError, 2}, {Unavailable, 2}}, false, kEND::Stays},
+        {"another device holds the account", {{CutBody, 4}}, true, kEND::InUseElsewhere},
+    };
+    ASSERT_FALSE(ToldMayNotBeDeleted().empty());
+    for (const auto& [what, faults, isSignedInElsewhere, end] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(ReachTitle());
+        const std::string account = Account();
+        if (isSignedInElsewhere)
+            (void)WirePlayer(ServerAddress(), Outside().script.games.localUserIdToken, Credential::kGoogle);
+        ASSERT_TRUE(AskToDelete(faults));
+        EXPECT_TRUE(ShowsText(ToldMayNotBeDeleted()));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Fetches(), 1);
+
+        switch (end) {
+        case kEND::SignedOut:
+            EXPECT_TRUE(IsSignedOutAtTheTitle());
+            ASSERT_TRUE(SignInAfresh(account));
+            break;
+        case kEND::Stays:
+            EXPECT_EQ(TopLayer(), "UISetting");
+            EXPECT_EQ(Account(), account);
+            EXPECT_GT(Held(kITEM_CASH), 0);
+            // Nothing is left waiting: asked again, it is done.
+            Press("OnTouchDropAccount");
+            AnswerYes();
+            EXPECT_TRUE(IsSignedOutAtTheTitle());
+            ASSERT_TRUE(SignInAfresh(account));
+            break;
+        case kEND::InUseElsewhere:
+            ASSERT_TRUE(Reach("UIPopUp"));
+            EXPECT_TRUE(ShowsText(BundleText(999999)));
+            EXPECT_EQ(Account(), account);
+            return;
+        }
+    }
+}
+
 TEST_F(SettingsOverABadNetwork, ADeletionThatNeverGotAnAnswerIsFinishedByTheNextCall) {
     ASSERT_TRUE(AskToDelete(FaultRelay::Fault::CutBody, 100));
     const std::string deleted = Account();
+    EXPECT_TRUE(ShowsText(ToldMayNotBeDeleted()));
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(TopLayer(), "UISetting");
-    EXPECT_FALSE(ShowsText(TextManager::Instance().GetLocalText(10028))) << "the deletion answers its failure itself";
+    EXPECT_FALSE(ShowsText(TextManager::Instance().GetLocalText(10028))) << "the deletion tells its failure itself";
+    EXPECT_EQ(Fetches(), 1) << "the deletion is found out once";
     Relay().Heal();
     Back();
     Press("OnTouchStart");
@@ -223,7 +287,7 @@ TEST_F(SettingsOverABadNetwork, ADeletionThatNeverGotAnAnswerIsFinishedByTheNext
     ASSERT_TRUE(SignInAfresh(deleted));
 
     // A deletion that never reached the server leaves the account to whoever signs in to it.
-    ASSERT_TRUE(AskToDelete(FaultRelay::Fault::ResetBefore, 100));
+    ASSERT_TRUE(AskToDelete(FaultRelay::Fault::ResetBefore, 100) && Settle());
     Relay().Heal();
     (void)WirePlayer(ServerAddress(), Outside().script.games.localUserIdToken, Credential::kGoogle);
     Back();

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kDuplicateAccessText = 999999;
 constexpr int kConnectionFailedText = 10028;
+constexpr int kDropAccountUnknownText = 20760;
 /// How often a deletion is sent before the player is left to try again.
 constexpr int kDropAccountAttempts = 4;
 
@@ -109,6 +110,10 @@ Routine NetworkManager::RequestFunction(std::string function, std::string text, 
 
 void NetworkManager::CatchUpAfterLoss() {
     UIToast::OpenLocal(kConnectionFailedText);
+    FetchQuietly();
+}
+
+void NetworkManager::FetchQuietly() {
     if (!DataManager::Instance().UserData())
         return;
     // Once only: if this fails too, the next call that succeeds catches up.
@@ -143,7 +148,7 @@ bool NetworkManager::Accept(const Json& reply, bool isError) {
     if (code != kERROR_DUPLICATE_ACCESS)
         return false;
     if (NetworkManager& network = Instance(); network.m_OnDropAccount)
-        network.SendDropAccount(1);
+        network.SendDropAccount(1, {});
     else
         PopupManager::Instance().ShowPopup(kDuplicateAccessText, true, [] { UtilManager::Instance().KillApp(); });
     return false;
@@ -222,18 +227,27 @@ void NetworkManager::UpdateLoginType() {
 
 void NetworkManager::ReqDropAccount(Action callback) {
     m_OnDropAccount = std::move(callback);
-    SendDropAccount(kDropAccountAttempts);
+    SendDropAccount(kDropAccountAttempts, [this] { FindOutDropAccount(); });
 }
 
-void NetworkManager::SendDropAccount(int attempts) {
-    const auto done = [this, attempts](Json& reply, bool isError) {
+void NetworkManager::SendDropAccount(int attempts, Action onLoss) {
+    const auto done = [this, attempts, onLoss](Json& reply, bool isError) {
         if (!isError) {
             const Action end = std::exchange(m_OnDropAccount, {});
             if (Accept(reply, isError))
                 RunIfSet(end);
         } else if (attempts > 1) {
-            SendDropAccount(attempts - 1);
+            SendDropAccount(attempts - 1, onLoss);
+        } else {
+            RunIfSet(onLoss);
         }
     };
     Send("storyCheat", 0, {}, done, kON_LOSS::Caller);
+}
+
+void NetworkManager::FindOutDropAccount() {
+    UIToast::OpenLocal(kDropAccountUnknownText);
+    // The server refuses every call of a deleted account but the deletion, as if it were in use elsewhere, so the fetch
+    // is refused when the deletion was made, and `Accept` sends the deletion once more to tell which.
+    FetchQuietly();
 }

@@ -18,8 +18,8 @@ class BackendFunctions;
 ///
 /// The server may have done a call whose reply was lost. So when a call ends without a usable reply, the player is told
 /// that the connection failed, and the record is fetched once more, out of sight, to show what the server did. The
-/// sign-in, the server's configuration and the deletion leave that to their callers, which answer a failure on their
-/// own.
+/// sign-in and the server's configuration leave that to their callers, which answer a failure on their own; the
+/// deletion tells and finds out on its own.
 class NetworkManager final : public Quillmoor::SingletonSceneObject<NetworkManager> {
 public:
     /// The reply is JSON null when `isError` is set. The callback may take it apart.
@@ -41,7 +41,9 @@ public:
     void ResSignIn(Quillmoor::BackendManager::kAUTH_STATE state);
     /// Takes the kind of sign-in from the signed-in account.
     void UpdateLoginType();
-    /// Asks again when the answer is lost, since the server answers a repeated deletion as it did the first.
+    /// Asks again when the answer is lost, since the server answers a repeated deletion as it did the first. When every
+    /// answer is lost, the player is told that the account may not have been deleted, and a fetch of the record finds
+    /// out whether it was: the callback runs once it is known to have been.
     void ReqDropAccount(Action callback);
 
     // The player.
@@ -129,10 +131,14 @@ private:
     void Request(std::string function, const Json& node, ReplyCallback callback, kON_LOSS onLoss);
     Routine RequestFunction(std::string function, std::string text, ReplyCallback callback, kON_LOSS onLoss);
     void CatchUpAfterLoss();
+    /// Fetches the record without the overlay and merges it, when one is held.
+    void FetchQuietly();
     /// Whether the reply is neither a failure nor a refusal. It tells the player when the account is in use elsewhere.
     [[nodiscard]] static bool Accept(const Json& reply, bool isError);
     void ResGetUserData(Json& reply, bool isError);
-    void SendDropAccount(int attempts);
+    /// Sends the deletion up to `attempts` times while its answer is lost, and runs `onLoss` when the last is lost too.
+    void SendDropAccount(int attempts, Action onLoss);
+    void FindOutDropAccount();
 
     /// Sends the default node with `keys`, an object or null, after it.
     void Send(std::string function, int apiType, const Json& keys, ReplyCallback callback,
