@@ -10,10 +10,7 @@ namespace {
 class ReleaseBundles : public Test {
 protected:
     Outcome Release(const std::string& arguments, const std::string& overrides = "") const {
-        return RunRelease(Format("AWS_ENDPOINT_URL={0} AWS_ACCESS_KEY_ID={1} AWS_SECRET_ACCESS_KEY={2} "
-                                 "QUILLMOOR_BUCKET=game {3}",
-                                 store.Address(), StrictStore::kKeyId, StrictStore::kSecret, overrides),
-                          arguments);
+        return RunRelease(store.Variables() + " " + overrides, arguments);
     }
 
     Outcome Upload(int version, const std::string& overrides = "") const {

@@ -187,6 +187,11 @@ std::string StrictStore::Address() const {
     return Format("http://127.0.0.1:{0}", m_Listener->port);
 }
 
+std::string StrictStore::Variables() const {
+    return Format("AWS_ENDPOINT_URL={0} AWS_ACCESS_KEY_ID={1} AWS_SECRET_ACCESS_KEY={2} QUILLMOOR_BUCKET=game",
+                  Address(), kKeyId, kSecret);
+}
+
 void StrictStore::Put(const std::string& key, Object object) {
     const std::lock_guard lock(m_Mutex);
     m_Contents.objects[key] = std::move(object);

@@ -23,6 +23,8 @@ public:
     ~StrictStore();
 
     [[nodiscard]] std::string Address() const;
+    /// The environment that sends `quillmoor-release` to the bucket "game".
+    [[nodiscard]] std::string Variables() const;
 
     /// Of the bucket "game".
     void Put(const std::string& key, Object object);

@@ -164,6 +164,12 @@ bool BundleUploader::RemoveVersion(int version) {
     return true;
 }
 
+bool BundleUploader::HasWholeVersion(int version) const {
+    const std::string key = FolderOf(version) + kBundleList;
+    const StorageClient::Listing found = m_Client.ListObjects(m_Setting.m_BucketName, key);
+    return Succeeded(found.error) && std::ranges::count(found.names, key) > 0;
+}
+
 bool BundleUploader::HasBucketName() const {
     return std::ranges::count(m_ListBucketName, m_Setting.m_BucketName) > 0;
 }
