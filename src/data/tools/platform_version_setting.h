@@ -45,8 +45,9 @@ public:
     [[nodiscard]] bool CheckValidVersion(std::string& error);
     [[nodiscard]] bool CheckValidVersion(std::string_view platform, std::string& errorMessage);
 
-    /// The builds that an upload names for each bundle version, as "AOS 1_0_0": of one platform, or of both for "".
-    [[nodiscard]] std::map<int, std::vector<std::string>> BundleVersionsToUpload(std::string_view platform);
+    /// The builds that an upload names for each bundle version, as "AOS 0_9_0, AOS 1_0_0": of one platform, or of both
+    /// for "".
+    [[nodiscard]] std::map<int, std::string> BundleVersionsToUpload(std::string_view platform);
 
     void UploadServerPlatform();
     /// With `isInit` this upload is a run of its own, and the counts start again.

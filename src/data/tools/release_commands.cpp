@@ -75,11 +75,8 @@ bool HoldsBundleVersions(ReleaseOptions& options, PlatformVersionSetting& settin
         for (const auto& [version, builds] : setting.BundleVersionsToUpload(options.platform)) {
             if (uploader.HasWholeVersion(version))
                 continue;
-            std::string names;
-            for (const std::string& build : builds)
-                names += (names.empty() ? "" : ", ") + build;
             Print(Format("The bucket {0} has no bundle version {1}, which {2} would download.",
-                         options.bundles.m_BucketName, version, names));
+                         options.bundles.m_BucketName, version, builds));
             isHeld = false;
         }
         return "";
