@@ -59,13 +59,10 @@ private:
         auto* upload = Add("upload-version", "Upload a packed bundle version", Release::UploadVersion);
         auto* remove = Add("remove-versions", "Remove bundle versions from a bucket", Release::RemoveVersions);
 
-        for (CLI::App* command : {buckets, versions, upload, remove}) {
-            AddSetting(*command, "--endpoint", "AWS_ENDPOINT_URL", m_Options.store.endpoint, "The store's address");
-            AddSetting(*command, "--region", "AWS_REGION", m_Options.store.region, "Its region");
-        }
-        Quillmoor::AssetBundleSetting& bundles = m_Options.bundles;
+        AddStoreOptions(*buckets);
         for (CLI::App* command : {versions, upload, remove})
-            AddSetting(*command, "--bucket", "QUILLMOOR_BUCKET", bundles.m_BucketName, "The content's bucket");
+            AddBucketOptions(*command);
+        Quillmoor::AssetBundleSetting& bundles = m_Options.bundles;
         upload->add_option("version", bundles.m_UploadVersion, "The bundle version")->required();
         upload->add_option("--content", bundles.m_OutPutPath, "The packed content, which holds AOS/<version>/")
             ->capture_default_str();
@@ -75,7 +72,8 @@ private:
     void AddPlatformCommands() {
         auto* load = Add("load-platforms", "Write the server's version document to a file", Release::LoadPlatforms);
         auto* check = Add("check-platforms", "Check the versions in that file", Release::CheckPlatforms);
-        auto* upload = Add("upload-platforms", "Check that file and upload it", Release::UploadPlatforms);
+        auto* upload =
+            Add("upload-platforms", "Check that file and its bundle versions, and upload it", Release::UploadPlatforms);
 
         for (CLI::App* command : {load, check, upload})
             command->add_option("--file", m_Options.platformFile, "The settings file")->capture_default_str();
@@ -86,6 +84,8 @@ private:
         upload->add_flag("--yes", m_Options.isConfirmed, "Upload even if the check fails, without asking");
         AddBackendOption(*load);
         AddBackendOption(*upload);
+        // To check that the bucket holds the bundle versions that the document names.
+        AddBucketOptions(*upload);
     }
 
     void AddTableCommands() {
@@ -99,6 +99,16 @@ private:
             AddBackendOption(*command);
         }
         upload->add_option("folder", m_Options.tables.m_Directory, "Holds a <TABLE>.json for each")->required();
+    }
+
+    void AddStoreOptions(CLI::App& command) {
+        AddSetting(command, "--endpoint", "AWS_ENDPOINT_URL", m_Options.store.endpoint, "The store's address");
+        AddSetting(command, "--region", "AWS_REGION", m_Options.store.region, "Its region");
+    }
+
+    void AddBucketOptions(CLI::App& command) {
+        AddStoreOptions(command);
+        AddSetting(command, "--bucket", "QUILLMOOR_BUCKET", m_Options.bundles.m_BucketName, "The content's bucket");
     }
 
     void AddBackendOption(CLI::App& command) {

@@ -10,10 +10,7 @@ namespace {
 class ReleaseBundles : public Test {
 protected:
     Outcome Release(const std::string& arguments, const std::string& overrides = "") const {
-        return RunRelease(Format("AWS_ENDPOINT_URL={0} AWS_ACCESS_KEY_ID={1} AWS_SECRET_ACCESS_KEY={2} "
-                                 "QUILLMOOR_BUCKET=game {3}",
-                                 store.Address(), StrictStore::kKeyId, StrictStore::kSecret, overrides),
-                          arguments);
+        return RunRelease(store.Variables() + " " + overrides, arguments);
     }
 
     Outcome Upload(int version, const std::string& overrides = "") const {
@@ -74,6 +71,35 @@ TEST_F(ReleaseBundles, RemovesWholeVersionsAndNoOther) {
     EXPECT_THAT(Release("remove-versions 2 4"), Fails("The bucket has no version 4", ""));
     EXPECT_THAT(Release("remove-versions 1 3"), Succeeds());
     EXPECT_THAT(store.Keys(), ElementsAre("AOS/10/a", "AOS/2/a"));
+}
+
+TEST_F(ReleaseBundles, ARemovalIsJudgedByWhatIsLeftInTheBucket) {
+    std::vector<std::string> all = {"AOS/2/a"};
+    for (int i = 0; i < 7; ++i)
+        all.insert(all.end() - 1, Format("AOS/1/{0}", i));
+    const auto removal = [&](const std::function<void()>& spoil) {
+        for (const std::string& key : all)
+            store.Put(key, {});
+        spoil();
+        return Release("remove-versions 1");
+    };
+
+    // It deletes every key and fails all the same, as a store does that races itself to clean up the folder.
+    EXPECT_THAT(removal([&] { store.FailTargetsHolding("?delete", true); }),
+                AllOf(Succeeds(), Field(&Outcome::log, HasSubstr("InternalError (Refused), yet nothing is left"))));
+    EXPECT_THAT(store.Keys(), ElementsAre("AOS/2/a"));
+
+    EXPECT_THAT(removal([&] { store.FailTargetsHolding("?delete"); }),
+                Fails("Could not remove every version",
+                      "Left under AOS/1/: AOS/1/0, AOS/1/1, AOS/1/2, AOS/1/3, AOS/1/4 and 2 more\n"));
+    EXPECT_EQ(store.Keys(), all);
+
+    EXPECT_THAT(removal([&] {
+                    store.FailTargetsHolding("none");
+                    store.LockKey("AOS/1/4");
+                }),
+                Fails("Could not remove every version", "Left under AOS/1/: AOS/1/4\n"));
+    EXPECT_THAT(store.Keys(), ElementsAre("AOS/1/4", "AOS/2/a"));
 }
 
 TEST_F(ReleaseBundles, SaysWhatFailedAndNeverShowsTheSecret) {

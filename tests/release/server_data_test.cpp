@@ -1,4 +1,5 @@
 #include "release/run_release.h"
+#include "release/strict_store.h"
 #include "support/backend/small_game.h"
 #include "support/backend/wire_player.h"
 
@@ -8,8 +9,14 @@ namespace {
 
 class ReleaseServerData : public Test {
 protected:
+    ReleaseServerData() {
+        for (const char* key : {"AOS/1/BundleData.json", "AOS/2/BundleData.json"})
+            store.Put(key, {});
+    }
+
     Outcome Release(const std::string& arguments, const std::string& overrides = "", const std::string& input = "") {
-        return RunRelease(Format("QUILLMOOR_BACKEND={0} QUILLMOOR_ADMIN_KEY=key {1}", server.Address(), overrides),
+        return RunRelease(Format("QUILLMOOR_BACKEND={0} QUILLMOOR_ADMIN_KEY=key {1} {2}", server.Address(),
+                                 store.Variables(), overrides),
                           arguments, input);
     }
 
@@ -35,6 +42,8 @@ protected:
     }
 
     SmallGameServer server{"key"};
+    /// Holds the bundle versions that the settings name.
+    StrictStore store;
     TempFolder folder;
     std::filesystem::path file = folder / "versions.json";
 };
@@ -97,6 +106,34 @@ TEST_F(ReleaseServerData, AFailedCheckUploadsNothingUnlessTheUserConfirms) {
     EXPECT_THAT(Platforms("upload", "--platform IOS --yes"), Succeeds());
     EXPECT_EQ(Document()["AOS"]["ESSENTIAL_VERSION"], 8);
     EXPECT_EQ(Document()["IOS"]["REVIEW_VERSION"], 9);
+}
+
+TEST_F(ReleaseServerData, ABundleVersionThatTheBucketLacksIsUploadedOnlyIfTheUserConfirms) {
+    const Json before = Document();
+    // Of the two entries "c", the later is uploaded.
+    WriteSettings(R"({"m_ListOfIosVersionData": [
+        {"VERSION_NAME": "c", "STATE": 0, "SERVER_VERSION": 1, "BUNDLE_VERSION": 4, "VERSION_CODE": 6},
+        {"VERSION_NAME": "d", "STATE": 0, "SERVER_VERSION": 1, "BUNDLE_VERSION": 3, "VERSION_CODE": 7},
+        {"VERSION_NAME": "c", "STATE": 0, "SERVER_VERSION": 1, "BUNDLE_VERSION": 3, "VERSION_CODE": 6}]})");
+    // Still on its way: its list comes last.
+    store.Put("AOS/3/scripts", {});
+
+    const Outcome refused = Platforms("upload");
+    EXPECT_THAT(refused, Fails("The version check failed; nothing was uploaded", ""));
+    EXPECT_EQ(refused.out, "The bucket game has no bundle version 3, which IOS c, IOS d would download.\n"
+                           "Upload all the same? [y/N]\n");
+    EXPECT_THAT(Platforms("upload", Format("--endpoint {0}", kNoServer)).out,
+                HasSubstr("Could not list the buckets at http://127.0.0.1:1, so the bundle versions are not checked"));
+    EXPECT_EQ(Document(), before);
+
+    EXPECT_THAT(Platforms("upload", "--platform AOS"), Succeeds());
+    EXPECT_THAT(Platforms("upload", "--platform IOS", "y\n"), Succeeds());
+    EXPECT_EQ(Document()["IOS"]["VERSION"]["c"]["BUNDLE_VERSION"], 3);
+
+    store.Put("AOS/3/BundleData.json", {});
+    const Outcome accepted = Platforms("upload");
+    EXPECT_THAT(accepted, Succeeds());
+    EXPECT_EQ(accepted.out, "Uploaded the version document.\n");
 }
 
 TEST_F(ReleaseServerData, ASlipInTheSettingsFileIsNotUploaded) {

@@ -111,8 +111,14 @@ private:
         const std::lock_guard lock(m_Store.m_Mutex);
         if (!IsSigned(request))
             return {403, Error("SignatureDoesNotMatch")};
-        if (request.target.find(m_Contents.failingTarget) != std::string::npos)
+        const bool isFailing = request.target.find(m_Contents.failingTarget) != std::string::npos;
+        if (isFailing && !m_Contents.isFailingAfterwards)
             return {500, Error("InternalError")};
+        const Reply reply = Serve(request);
+        return isFailing ? Reply{500, Error("InternalError")} : reply;
+    }
+
+    Reply Serve(const Request& request) {
         if (request.method == "PUT")
             return Put(request);
         if (request.method == "POST" && request.has_param("delete"))
@@ -181,6 +187,11 @@ std::string StrictStore::Address() const {
     return Format("http://127.0.0.1:{0}", m_Listener->port);
 }
 
+std::string StrictStore::Variables() const {
+    return Format("AWS_ENDPOINT_URL={0} AWS_ACCESS_KEY_ID={1} AWS_SECRET_ACCESS_KEY={2} QUILLMOOR_BUCKET=game",
+                  Address(), kKeyId, kSecret);
+}
+
 void StrictStore::Put(const std::string& key, Object object) {
     const std::lock_guard lock(m_Mutex);
     m_Contents.objects[key] = std::move(object);
@@ -209,9 +220,10 @@ void StrictStore::SetPageSize(std::size_t size) {
     m_Contents.pageSize = size;
 }
 
-void StrictStore::FailTargetsHolding(const std::string& text) {
+void StrictStore::FailTargetsHolding(const std::string& text, bool isAfterwards) {
     const std::lock_guard lock(m_Mutex);
     m_Contents.failingTarget = text;
+    m_Contents.isFailingAfterwards = isAfterwards;
 }
 
 void StrictStore::LockKey(const std::string& key) {

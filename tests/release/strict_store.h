@@ -23,6 +23,8 @@ public:
     ~StrictStore();
 
     [[nodiscard]] std::string Address() const;
+    /// The environment that sends `quillmoor-release` to the bucket "game".
+    [[nodiscard]] std::string Variables() const;
 
     /// Of the bucket "game".
     void Put(const std::string& key, Object object);
@@ -32,8 +34,9 @@ public:
 
     /// Listings hold at most this many keys a page; 2 at first.
     void SetPageSize(std::size_t size);
-    /// Requests whose target holds this text get a 500.
-    void FailTargetsHolding(const std::string& text);
+    /// Requests whose target holds this text get a 500: before they do anything, or with `isAfterwards` once they have
+    /// done their work, as a store does that trips over its own clean-up.
+    void FailTargetsHolding(const std::string& text, bool isAfterwards = false);
     /// A bulk delete leaves this key, and says so in a 200.
     void LockKey(const std::string& key);
 
@@ -45,6 +48,7 @@ private:
         std::vector<std::string> uploadOrder;
         std::size_t pageSize = 2;
         std::string failingTarget = "none";
+        bool isFailingAfterwards = false;
         std::string lockedKey;
     };
 

@@ -115,7 +115,7 @@ class Downloads : public GameTest {
 protected:
     Downloads() {
         Outside().settings.contentRoot = m_Site.Url();
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Content / "AOS")) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(BundleFolder())) {
             const std::string name = entry.path().filename().string();
             if (entry.is_regular_file() && name != "BundleData.json" && name != "AOS")
                 m_Bundles.push_back(Path(entry));

@@ -55,6 +55,15 @@ bool Succeeded(const std::string& error) {
     return error.empty();
 }
 
+/// The first few keys, and how many more there are.
+std::string Sample(const std::vector<std::string>& keys) {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < std::min(keys.size(), kShown); ++i)
+        text += (i == 0 ? "" : ", ") + keys[i];
+    return keys.size() > kShown ? Format("{0} and {1} more", text, keys.size() - kShown) : text;
+}
+
 } // namespace
 
 BundleUploader::BundleUploader(AssetBundleSetting& setting, StorageAccess access)
@@ -136,13 +145,29 @@ bool BundleUploader::BucketRemoveBundle() {
     return isAllRemoved;
 }
 
+/// What is left decides: a store may fail a bulk delete that it has carried out, as one does that trips over its own
+/// clean-up of the emptied folder, and it may keep keys of one that it answers well.
 bool BundleUploader::RemoveVersion(int version) {
     const std::string prefix = FolderOf(version);
-    const StorageClient::Listing objects = m_Client.ListObjects(m_Setting.m_BucketName, prefix);
-    if (!Succeeded(objects.error) || !Succeeded(m_Client.DeleteObjects(m_Setting.m_BucketName, objects.names)))
+    const std::string& bucket = m_Setting.m_BucketName;
+    const StorageClient::Listing objects = m_Client.ListObjects(bucket, prefix);
+    if (!Succeeded(objects.error))
         return false;
+    const std::string failure = m_Client.DeleteObjects(bucket, objects.names);
+    const StorageClient::Listing left = m_Client.ListObjects(bucket, prefix);
+    const bool isGone = left.error.empty() && left.names.empty();
+    if (!failure.empty())
+        Log::Warning(isGone ? "{0}, yet nothing is left under {1}" : "Error : {0}", failure, prefix);
+    if (!isGone)
+        return Succeeded(left.error.empty() ? Format("Left under {0}: {1}", prefix, Sample(left.names)) : left.error);
     Log::Info("삭제 완료 : {0}", prefix);
     return true;
+}
+
+bool BundleUploader::HasWholeVersion(int version) const {
+    const std::string key = FolderOf(version) + kBundleList;
+    const StorageClient::Listing found = m_Client.ListObjects(m_Setting.m_BucketName, key);
+    return Succeeded(found.error) && std::ranges::count(found.names, key) > 0;
 }
 
 bool BundleUploader::HasBucketName() const {

@@ -31,6 +31,10 @@ public:
     /// Removes the versions that are `CHECKED`.
     bool BucketRemoveBundle();
 
+    /// Whether the bucket holds the version's "BundleData.json", which arrives only once the rest has. False, with a
+    /// warning, when the bucket cannot be listed.
+    [[nodiscard]] bool HasWholeVersion(int version) const;
+
     [[nodiscard]] bool HasBucketName() const;
     void ResetBool();
     void ResetBucketData();

@@ -166,6 +166,23 @@ bool PlatformVersionSetting::CheckValidVersion(std::string_view platform, std::s
            hasEntry("REVIEW_VERSION", part->reviewVersion);
 }
 
+std::map<int, std::string> PlatformVersionSetting::BundleVersionsToUpload(std::string_view platform) {
+    std::map<int, std::string> builds;
+    for (const char* name : kPlatforms) {
+        if (!platform.empty() && ToUpper(platform) != name)
+            continue;
+        // Of two entries with one name, the later is uploaded.
+        std::map<std::string, int> uploaded;
+        for (const BaseVersionData& entry : PartOf(*this, name)->entries)
+            uploaded[entry.VERSION_NAME] = entry.BUNDLE_VERSION;
+        for (const auto& [build, version] : uploaded) {
+            std::string& names = builds[version];
+            names += Format("{0}{1} {2}", names.empty() ? "" : ", ", name, build);
+        }
+    }
+    return builds;
+}
+
 void PlatformVersionSetting::UploadServerPlatform() {
     BeginUploads(std::ssize(kPlatforms));
     for (const char* platform : kPlatforms)

@@ -4,6 +4,7 @@
 #include "data/tools/data_uploaders.h"
 
 #include <array>
+#include <map>
 
 /// What a developer edits of the server's version document: the contents of the settings file.
 struct PlatformVersions {
@@ -43,6 +44,10 @@ public:
     /// Whether the essential and the review version each have an entry. If not, the message asks whether to go on.
     [[nodiscard]] bool CheckValidVersion(std::string& error);
     [[nodiscard]] bool CheckValidVersion(std::string_view platform, std::string& errorMessage);
+
+    /// The builds that an upload names for each bundle version, as "AOS 0_9_0, AOS 1_0_0": of one platform, or of both
+    /// for "".
+    [[nodiscard]] std::map<int, std::string> BundleVersionsToUpload(std::string_view platform);
 
     void UploadServerPlatform();
     /// With `isInit` this upload is a run of its own, and the counts start again.

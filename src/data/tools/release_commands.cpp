@@ -68,6 +68,24 @@ bool PassesCheck(PlatformVersionSetting& setting, const std::string& platform) {
     return false;
 }
 
+/// Whether the bucket holds every bundle version that the upload names. If not, it says which builds would fail.
+bool HoldsBundleVersions(ReleaseOptions& options, PlatformVersionSetting& setting) {
+    bool isHeld = true;
+    const std::string failure = WithStore(options, [&](const BundleUploader& uploader) {
+        for (const auto& [version, builds] : setting.BundleVersionsToUpload(options.platform)) {
+            if (uploader.HasWholeVersion(version))
+                continue;
+            Print(Format("The bucket {0} has no bundle version {1}, which {2} would download.",
+                         options.bundles.m_BucketName, version, builds));
+            isHeld = false;
+        }
+        return "";
+    });
+    if (!failure.empty())
+        Print(failure + ", so the bundle versions are not checked.");
+    return isHeld && failure.empty();
+}
+
 bool AskToGoOn() {
     Print("Upload all the same? [y/N]");
     std::string line;
@@ -144,7 +162,9 @@ std::string UploadPlatforms(ReleaseOptions& options) {
     PlatformVersionSetting setting;
     if (!setting.ReadFrom(options.platformFile))
         return CannotUse(options);
-    if (!PassesCheck(setting, options.platform) && !options.isConfirmed && !AskToGoOn())
+    const bool hasEntries = PassesCheck(setting, options.platform);
+    const bool hasBundles = HoldsBundleVersions(options, setting);
+    if (!(hasEntries && hasBundles) && !options.isConfirmed && !AskToGoOn())
         return "The version check failed; nothing was uploaded";
 
     if (options.platform.empty())

@@ -95,7 +95,7 @@ private:
 
 Faults::Faults(RunningGame& game, Dice& dice) : m_Game(game), m_Dice(dice), m_Web(ProgramRoot() / "content") {
     const fs::path content = ProgramRoot() / "content";
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content / "AOS")) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(RunningGame::BundleFolder())) {
         if (entry.is_regular_file())
             m_DownloadPaths.push_back("/" + entry.path().lexically_relative(content).string());
     }

@@ -62,6 +62,10 @@ void RunningGame::WriteContent(const GameOptions& options) const {
     WriteFile(file, site.dump());
 }
 
+fs::path RunningGame::BundleFolder() {
+    return ProgramRoot() / "content/AOS/1";
+}
+
 ScriptedSdk& RunningGame::Outside() {
     return *m_Sdk;
 }

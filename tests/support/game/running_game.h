@@ -66,6 +66,9 @@ public:
     [[nodiscard]] FaultRelay& Relay();
 
     static constexpr int kPrologue = 100;
+    /// The built bundles of the version that the sample site names: all that a launch downloads, whatever other
+    /// versions are packed beside them.
+    [[nodiscard]] static std::filesystem::path BundleFolder();
 
 private:
     bool Require(const std::function<bool()>& condition, std::string_view what, float seconds = 30);
