@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <ranges>
 #include <sys/mount.h>
 #include <system_error>
@@ -37,6 +38,16 @@ namespace {
 namespace fs = std::filesystem;
 
 using Title = GameTest;
+
+/// The percentage that the download line shows among `texts`, if it shows.
+std::optional<int> ShownPercent(const std::vector<std::string>& texts) {
+    constexpr std::string_view kLine = "Downloading ";
+    for (const std::string& text : texts) {
+        if (text.starts_with(kLine))
+            return std::stoi(text.substr(kLine.size()));
+    }
+    return std::nullopt;
+}
 
 void Restart() {
     UtilManager::Instance().FindObject<Initialization>(kTAG::Initialization)->ReStart();
@@ -240,21 +251,18 @@ TEST_F(BundleLists, OneThatLacksAKeyOrASizeIsAFailedFetchAndTheBarFillsOnlyWithT
     Relay().Answer(std::string(kList), Misstated());
 
     std::vector<int> percents;
-    std::string fullTooEarly;
+    bool isFullTooEarly = false;
     ASSERT_TRUE(WaitUntil([&] {
-        for (const std::string& text : Texts()) {
-            if (!text.starts_with("Downloading "))
-                continue;
-            percents.push_back(std::stoi(text.substr(std::string_view("Downloading ").size())));
-            if (percents.back() == 100 && fullTooEarly.empty() && !AreAllCached())
-                fullTooEarly = text;
+        if (const std::optional<int> percent = ShownPercent(Texts())) {
+            percents.push_back(*percent);
+            isFullTooEarly = isFullTooEarly || (percent == 100 && !AreAllCached());
         }
         return !IsOpen("UIBundle");
     }));
     EXPECT_EQ(std::ranges::count_if(Relay().TakeCalls(),
                                     [](const auto& call) { return call.fault == FaultRelay::Fault::Replace; }),
               std::ssize(damaged) + 1);
-    EXPECT_EQ(fullTooEarly, "");
+    EXPECT_FALSE(isFullTooEarly) << "the bar read 100% before every bundle was cached";
     EXPECT_TRUE(std::ranges::is_sorted(percents)) << ::testing::PrintToString(percents);
     EXPECT_EQ(percents.back(), 100);
     EXPECT_TRUE(ReachTitle());
@@ -301,10 +309,8 @@ TEST_F(RestartedDownloads, TheBarNeverFallsThoughTheNextListSizesTheBundlesOther
         if (!screen)
             return true;
         fills.push_back(screen->GetNode().Find("m_SpriteOfProceed")->Get<Sprite>()->FillAmount());
-        for (const std::string& text : Texts()) {
-            if (text.starts_with("Downloading "))
-                percents.push_back(std::stoi(text.substr(std::string_view("Downloading ").size())));
-        }
+        if (const std::optional<int> percent = ShownPercent(Texts()))
+            percents.push_back(*percent);
         return false;
     }));
     const std::vector<FaultRelay::Call> calls = Relay().TakeCalls();
@@ -357,10 +363,8 @@ protected:
     /// Runs frames until a message pop-up is up, noting each percentage that the bar shows.
     bool WatchBarUntilPopup() {
         return WaitUntil([&] {
-            for (const std::string& text : Texts()) {
-                if (text.starts_with("Downloading "))
-                    m_Percents.push_back(std::stoi(text.substr(std::string_view("Downloading ").size())));
-            }
+            if (const std::optional<int> percent = ShownPercent(Texts()))
+                m_Percents.push_back(*percent);
             return TopLayer() == "UIPopUp";
         });
     }
