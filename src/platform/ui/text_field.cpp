@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,6 +46,7 @@ void TextField::SetValue(std::string_view value) {
     m_Value.clear();
     m_Composition.clear();
     m_Caret = 0;
+    m_IsLetterRefused = false;
     Insert(value);
     ShowEdit();
 }
@@ -63,6 +65,7 @@ void TextField::OnPress(bool isDown) {
     const Vec2 point = View::Current().ToLocal(GetNode(), Input::Current().PointerPosition());
     if (!m_Composition.empty() || !Bounds().Contains(point))
         return;
+    m_IsLetterRefused = false;
     const float x = point.x - LayoutOrigin().x;
     m_Caret = 0;
     while (m_Caret < m_Value.size() && (Layout().CaretX(m_Caret) + Layout().CaretX(m_Caret + 1)) / 2 < x)
@@ -97,6 +100,8 @@ void TextField::HandleKey(const InputEvent& event) {
     using enum InputEvent::Key;
     if (!m_Composition.empty() && event.key != Enter)
         return; // the input method has the keys
+    if (event.key != Enter)
+        m_IsLetterRefused = false;
     switch (event.key) {
     case Enter: Submit(); break;
     case Backspace:
@@ -119,8 +124,14 @@ void TextField::Insert(std::string_view text) {
         if (IsControl(code))
             continue;
         std::u32string longer = std::u32string(m_Value).insert(m_Caret, 1, code);
-        if (std::cmp_greater(Unicode::ComposedLength(longer), m_Limit))
+        // A mark that goes on the letter before it takes no room, but it goes wherever that letter went.
+        const bool beginsLetter = std::ranges::binary_search(Unicode::LetterStarts(longer), m_Caret);
+        if (beginsLetter ? std::cmp_greater(Unicode::LetterStarts(Unicode::TrimSpaces(longer)).size(), m_Limit)
+                         : m_IsLetterRefused) {
+            m_IsLetterRefused = true;
             return;
+        }
+        m_IsLetterRefused = false;
         m_Value = std::move(longer);
         ++m_Caret;
     }

@@ -14,7 +14,9 @@ public:
     /// What has been typed, without what the input method is still composing.
     [[nodiscard]] std::string Value() const;
     void SetValue(std::string_view value);
-    /// The most characters it takes, counted once composed, so that an accent typed after its letter adds none.
+    /// The most letters it takes, as a reader counts them (`Unicode::LetterStarts`), where white space at either end,
+    /// which what is typed is read without, takes no room. A letter that does not fit is refused with the marks typed
+    /// after it, so that the field never holds part of one.
     void SetLimit(int limit);
     /// Hands the text to the `submit` handler, as Enter does. A button inside the field may name it as its `click`.
     void Submit();
@@ -41,6 +43,7 @@ private:
     int m_Limit = 64;
     float m_BlinkTime = 0;
     bool m_IsCaretShown = false;
+    bool m_IsLetterRefused = false; ///< Until the caret moves or the text changes otherwise.
     Ref<Node> m_Placeholder;
     std::function<void(const std::string&)> m_OnSubmit;
 
