@@ -26,6 +26,14 @@ bool IsControl(char32_t code) {
     return code < U' ' || code == 0x7f;
 }
 
+/// Where the caret may stand: where each letter begins, and the end, so that it never stands between a letter and
+/// its marks.
+std::vector<std::size_t> CaretStops(std::u32string_view text) {
+    std::vector<std::size_t> stops = Unicode::LetterStarts(text);
+    stops.push_back(text.size());
+    return stops;
+}
+
 } // namespace
 
 TextField* TextField::Open() {
@@ -67,9 +75,11 @@ void TextField::OnPress(bool isDown) {
         return;
     m_IsLetterRefused = false;
     const float x = point.x - LayoutOrigin().x;
-    m_Caret = 0;
-    while (m_Caret < m_Value.size() && (Layout().CaretX(m_Caret) + Layout().CaretX(m_Caret + 1)) / 2 < x)
-        ++m_Caret;
+    const std::vector<std::size_t> stops = CaretStops(m_Value);
+    std::size_t stop = 0;
+    while (stop + 1 < stops.size() && (Layout().CaretX(stops[stop]) + Layout().CaretX(stops[stop + 1])) / 2 < x)
+        ++stop;
+    m_Caret = stops[stop];
     ShowEdit();
 }
 
@@ -102,15 +112,20 @@ void TextField::HandleKey(const InputEvent& event) {
         return; // the input method has the keys
     if (event.key != Enter)
         m_IsLetterRefused = false;
+    const std::vector<std::size_t> stops = CaretStops(m_Value);
+    const auto before = std::ranges::lower_bound(stops, m_Caret), after = std::ranges::upper_bound(stops, m_Caret);
     switch (event.key) {
     case Enter: Submit(); break;
     case Backspace:
         if (m_Caret > 0)
             m_Value.erase(--m_Caret, 1);
         break;
-    case Delete: m_Value.erase(m_Caret, 1); break;
-    case Left: m_Caret -= m_Caret > 0 ? 1 : 0; break;
-    case Right: m_Caret = std::min(m_Caret + 1, m_Value.size()); break;
+    case Delete:
+        if (after != stops.end())
+            m_Value.erase(m_Caret, *after - m_Caret);
+        break;
+    case Left: m_Caret = before == stops.begin() ? 0 : *std::prev(before); break;
+    case Right: m_Caret = after == stops.end() ? m_Value.size() : *after; break;
     case Home: m_Caret = 0; break;
     case End: m_Caret = m_Value.size(); break;
     case Paste: Insert(Device::Current().Clipboard()); break;

@@ -5,7 +5,8 @@
 struct InputEvent;
 
 /// One line that the player types into. The field that was last shown or tapped has the keyboard, as long as nothing
-/// covers it.
+/// covers it. The caret steps over whole letters, marks and all, and Delete takes the whole letter after it; Backspace
+/// takes back one character, a mark before its letter, so that a vowel sign typed wrong can be typed again.
 class TextField : public Label {
 public:
     /// The field that has the keyboard now, if any.
