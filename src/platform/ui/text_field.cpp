@@ -19,6 +19,9 @@ namespace {
 
 constexpr float kBlinkPeriod = 1;
 constexpr float kCaretWidth = 2;
+/// Room for the marks on each letter and for spaces at the ends, which take none of the limit, but not for a book
+/// pasted in.
+constexpr std::size_t kMostCharactersPerLetter = 8;
 
 PerRun<Ref<TextField>> s_Focused;
 
@@ -141,8 +144,9 @@ void TextField::Insert(std::string_view text) {
         std::u32string longer = std::u32string(m_Value).insert(m_Caret, 1, code);
         // A mark that goes on the letter before it takes no room, but it goes wherever that letter went.
         const bool beginsLetter = std::ranges::binary_search(Unicode::LetterStarts(longer), m_Caret);
-        if (beginsLetter ? std::cmp_greater(Unicode::LetterStarts(Unicode::TrimSpaces(longer)).size(), m_Limit)
-                         : m_IsLetterRefused) {
+        if (std::cmp_greater(longer.size(), kMostCharactersPerLetter * std::max(m_Limit, 0)) ||
+            (beginsLetter ? std::cmp_greater(Unicode::LetterStarts(Unicode::TrimSpaces(longer)).size(), m_Limit)
+                          : m_IsLetterRefused)) {
             m_IsLetterRefused = true;
             return;
         }

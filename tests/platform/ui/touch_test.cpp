@@ -264,6 +264,12 @@ TEST_F(TouchTest, AFieldStepsDeletesAndFillsByWholeLetters) {
     Key(End);
     typeKeys(U"e\u0301 ");
     EXPECT_EQ(field.Value(), "\u3000xbca\u0301 ");
+
+    // Nor do they take room without end: a clipboard of nothing else is not pasted whole.
+    field.SetValue("");
+    Phone().SetClipboard(std::string(100'000, ' '));
+    Key(Paste);
+    EXPECT_LT(field.Value().size(), 100u);
 }
 
 TEST_F(TouchTest, ACoveredFieldTakesNoKeys) {
