@@ -18,12 +18,20 @@ bool IsCombiningMark(GUnicodeType type) {
     return type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK;
 }
 
-/// Letters and decimal digits, with up to `kMostMarks` marks on each letter, and nothing that is drawn as nothing.
+/// Letters and decimal digits, with up to `kMostMarks` marks on each letter, and nothing that is drawn as nothing but
+/// a joiner that two letters of the word need between them.
 bool IsOneWord(std::u32string_view name) {
     std::size_t marks = 0;
     bool takesMarks = false;
-    for (const char32_t character : name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char32_t character = name[i];
         const GUnicodeType type = g_unichar_type(character);
+        if (Unicode::IsJoinerInPlace(name, i)) {
+            if (i + 1 == name.size() || !IsLetter(g_unichar_type(name[i + 1])))
+                return false;
+            takesMarks = false;
+            continue;
+        }
         if (Unicode::IsDefaultIgnorable(character))
             return false;
         if (IsCombiningMark(type)) {
@@ -39,23 +47,14 @@ bool IsOneWord(std::u32string_view name) {
     return true;
 }
 
-/// Also the wide spaces that East Asian keyboards type.
-std::u32string_view TrimSpaces(std::u32string_view text) {
-    while (!text.empty() && g_unichar_isspace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && g_unichar_isspace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 std::optional<std::string> Checked(std::string_view typed) {
     const std::optional<std::u32string> composed = Unicode::Composed(typed);
     if (!composed)
         return std::nullopt;
-    const std::u32string_view name = TrimSpaces(*composed);
-    if (name.empty() || name.size() > kLongest || !IsOneWord(name))
+    const std::u32string_view name = Unicode::TrimSpaces(*composed);
+    if (name.empty() || Unicode::LetterStarts(name).size() > kLongest || !IsOneWord(name))
         return std::nullopt;
     return Utf8::Encode(name);
 }

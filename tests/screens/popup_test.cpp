@@ -1,3 +1,4 @@
+#include "base/utf8.h"
 #include "data/network/network_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
@@ -96,6 +97,41 @@ TEST_F(GamePopups, ANameIsOneWordAndIsSentTrimmedOnceConfirmed) {
     AnswerYes();
     EXPECT_EQ(Player().NAME, "Wren");
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(GamePopups, ANameTypedKeyByKeyIsCountedInLettersAndStoredWhole) {
+    ASSERT_TRUE(ReachTitle());
+    // What a keyboard sends: each code point on its own, a mark after its letter.
+    const auto typeKeys = [this](std::string_view text) {
+        while (!text.empty()) {
+            const char32_t code = Utf8::Next(text);
+            Send({.kind = InputEvent::Kind::Text, .text = Utf8::Encode({&code, 1})});
+        }
+        Send({.kind = InputEvent::Kind::Key, .key = InputEvent::Key::Enter});
+    };
+    const std::pair<const char*, const char*> names[] = {
+        // twelve letters, the last with a mark that has no composed form, and thirteen, whose last is not taken
+        {"abcdefghijkn\u0308", "abcdefghijkn\u0308"},
+        {"abcdefghijkln\u0308", "abcdefghijkl"},
+        {"\u3000\u3000\u3000Alexandrina", "Alexandrina"},
+        // eight letters in thirteen code points, a joiner after a virama, and a non-joiner between two letters
+        {"\u0B9A\u0BC1\u0BAA\u0BCD\u0BAA\u0BBF\u0BB0\u0BAE\u0BA3\u0BBF\u0BAF\u0BAE\u0BCD",
+         "\u0B9A\u0BC1\u0BAA\u0BCD\u0BAA\u0BBF\u0BB0\u0BAE\u0BA3\u0BBF\u0BAF\u0BAE\u0BCD"},
+        {"\u0DC1\u0DCA\u200D\u0DBB\u0DD2\u0DBA\u0DCF\u0DB1\u0DD2",
+         "\u0DC1\u0DCA\u200D\u0DBB\u0DD2\u0DBA\u0DCF\u0DB1\u0DD2"},
+        {"\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631", "\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631"},
+    };
+    for (const auto& [typed, stored] : names) {
+        int closings = 0;
+        GameManager::Instance().Push<UIInputName>(kTEMPLATE_UI_POPUP_INPUT_NAME, [&] { ++closings; });
+        Wait(3);
+        typeKeys(typed);
+        Wait(0.5f);
+        EXPECT_TRUE(ShowsText(LocalText(10032, stored))) << typed;
+        EXPECT_TRUE(AnswerYes() && Settle()) << typed;
+        EXPECT_EQ(closings, 1) << typed;
+        EXPECT_EQ(Player().NAME, stored) << typed;
+    }
 }
 
 TEST_F(GamePopups, TheServerTurnsDownANameThatTheFieldWouldRefuse) {

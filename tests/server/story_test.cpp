@@ -122,7 +122,13 @@ TEST_F(StoryRules, ANameIsHeldToTheNameFieldsRule) {
          {std::string("[ff0000]Red"), std::string("Wren(\uC774)\uAC00"), std::string("\u202EWren"), wideSymbols,
           std::string("\u200F"), std::string("\u3000"), std::string("\u3164"), std::string("Wren\uFFA0"),
           std::string("Wren\uFE0F"), std::string("\u0301Wren"), std::string("x\u0301\u0301\u0301\u0301\u0301"),
-          thirteen})
+          thirteen, thirteen + "\u0308",
+          // joiners where no script needs them: between letters that do not join, after a letter that joins only on
+          // its other side, after a virama with no letter to follow, and a zero width joiner between Arabic letters
+          std::string("Wr\u200Den"), std::string("Wr\u200Cen"), std::string("\u0627\u200C\u0628"),
+          std::string("\u0DC1\u0DCA\u200D"), std::string("\u0639\u200D\u0644"),
+          // the tsheg between Tibetan syllables is punctuation, as a hyphen is
+          std::string("\u0F56\u0F66\u0F7C\u0F51\u0F0B\u0F53\u0F58\u0F66")})
         Refused(Error::BadValue, "story", 6, name(refused));
 
     const std::pair<const char*, const char*> kept[] = {
@@ -133,6 +139,15 @@ TEST_F(StoryRules, ANameIsHeldToTheNameFieldsRule) {
         {"\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD", "\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD"}, // vowels as marks
         {"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F",
          "\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F"}, // marks put in order
+        // counted in letters: twelve, the last with a mark that has no composed form, and eight in thirteen code points
+        {"abcdefghijkn\u0308", "abcdefghijkn\u0308"},
+        {"\u0B9A\u0BC1\u0BAA\u0BCD\u0BAA\u0BBF\u0BB0\u0BAE\u0BA3\u0BBF\u0BAF\u0BAE\u0BCD",
+         "\u0B9A\u0BC1\u0BAA\u0BCD\u0BAA\u0BBF\u0BB0\u0BAE\u0BA3\u0BBF\u0BAF\u0BAE\u0BCD"},
+        // a joiner after a virama, and a non-joiner between two letters that would otherwise join
+        {"\u0DC1\u0DCA\u200D\u0DBB\u0DD2\u0DBA\u0DCF\u0DB1\u0DD2",
+         "\u0DC1\u0DCA\u200D\u0DBB\u0DD2\u0DBA\u0DCF\u0DB1\u0DD2"},
+        {"\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631", "\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631"},
+        {"\u0915\u094D\u200C\u0937", "\u0915\u094D\u200C\u0937"}, // a non-joiner after a virama
     };
     for (const auto& [sent, stored] : kept) {
         Accepted("story", 6, name(sent));

@@ -80,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // Vowelled, and a syllable with a tone mark after it, whose postposition follows the syllable.
                     InsertedName{"\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F",
                                  "\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F\uB77C\uACE0 \uD588\uC9C0?"},
-                    InsertedName{"\uBBFC\uC900\u302E", "\uBBFC\uC900\u302E\uC774\uB77C\uACE0 \uD588\uC9C0?"}));
+                    InsertedName{"\uBBFC\uC900\u302E", "\uBBFC\uC900\u302E\uC774\uB77C\uACE0 \uD588\uC9C0?"},
+                    // Ending in a letter with a virama, and with a joiner or a non-joiner inside.
+                    InsertedName{"\u0B9A\u0BC1\u0BAA\u0BCD\u0BAA\u0BBF\u0BB0\u0BAE\u0BA3\u0BBF\u0BAF\u0BAE\u0BCD",
+                                 "\u0B9A\u0BC1\u0BAA\u0BCD\u0BAA\u0BBF\u0BB0\u0BAE\u0BA3\u0BBF\u0BAF\u0BAE\u0BCD"
+                                 "\uB77C\uACE0 \uD588\uC9C0?"},
+                    InsertedName{"\u0DC1\u0DCA\u200D\u0DBB\u0DD2\u0DBA\u0DCF\u0DB1\u0DD2",
+                                 "\u0DC1\u0DCA\u200D\u0DBB\u0DD2\u0DBA\u0DCF\u0DB1\u0DD2\uB77C\uACE0 \uD588\uC9C0?"},
+                    InsertedName{"\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631",
+                                 "\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631\uB77C\uACE0 \uD588\uC9C0?"}));
 
 } // namespace

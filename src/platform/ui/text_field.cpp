@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,11 +19,22 @@ namespace {
 
 constexpr float kBlinkPeriod = 1;
 constexpr float kCaretWidth = 2;
+/// Room for the marks on each letter and for spaces at the ends, which take none of the limit, but not for a book
+/// pasted in.
+constexpr std::size_t kMostCharactersPerLetter = 8;
 
 PerRun<Ref<TextField>> s_Focused;
 
 bool IsControl(char32_t code) {
     return code < U' ' || code == 0x7f;
+}
+
+/// Where the caret may stand: where each letter begins, and the end, so that it never stands between a letter and
+/// its marks.
+std::vector<std::size_t> CaretStops(std::u32string_view text) {
+    std::vector<std::size_t> stops = Unicode::LetterStarts(text);
+    stops.push_back(text.size());
+    return stops;
 }
 
 } // namespace
@@ -45,6 +57,7 @@ void TextField::SetValue(std::string_view value) {
     m_Value.clear();
     m_Composition.clear();
     m_Caret = 0;
+    m_IsLetterRefused = false;
     Insert(value);
     ShowEdit();
 }
@@ -63,10 +76,13 @@ void TextField::OnPress(bool isDown) {
     const Vec2 point = View::Current().ToLocal(GetNode(), Input::Current().PointerPosition());
     if (!m_Composition.empty() || !Bounds().Contains(point))
         return;
+    m_IsLetterRefused = false;
     const float x = point.x - LayoutOrigin().x;
-    m_Caret = 0;
-    while (m_Caret < m_Value.size() && (Layout().CaretX(m_Caret) + Layout().CaretX(m_Caret + 1)) / 2 < x)
-        ++m_Caret;
+    const std::vector<std::size_t> stops = CaretStops(m_Value);
+    std::size_t stop = 0;
+    while (stop + 1 < stops.size() && (Layout().CaretX(stops[stop]) + Layout().CaretX(stops[stop + 1])) / 2 < x)
+        ++stop;
+    m_Caret = stops[stop];
     ShowEdit();
 }
 
@@ -97,15 +113,22 @@ void TextField::HandleKey(const InputEvent& event) {
     using enum InputEvent::Key;
     if (!m_Composition.empty() && event.key != Enter)
         return; // the input method has the keys
+    if (event.key != Enter)
+        m_IsLetterRefused = false;
+    const std::vector<std::size_t> stops = CaretStops(m_Value);
+    const auto before = std::ranges::lower_bound(stops, m_Caret), after = std::ranges::upper_bound(stops, m_Caret);
     switch (event.key) {
     case Enter: Submit(); break;
     case Backspace:
         if (m_Caret > 0)
             m_Value.erase(--m_Caret, 1);
         break;
-    case Delete: m_Value.erase(m_Caret, 1); break;
-    case Left: m_Caret -= m_Caret > 0 ? 1 : 0; break;
-    case Right: m_Caret = std::min(m_Caret + 1, m_Value.size()); break;
+    case Delete:
+        if (after != stops.end())
+            m_Value.erase(m_Caret, *after - m_Caret);
+        break;
+    case Left: m_Caret = before == stops.begin() ? 0 : *std::prev(before); break;
+    case Right: m_Caret = after == stops.end() ? m_Value.size() : *after; break;
     case Home: m_Caret = 0; break;
     case End: m_Caret = m_Value.size(); break;
     case Paste: Insert(Device::Current().Clipboard()); break;
@@ -119,8 +142,15 @@ void TextField::Insert(std::string_view text) {
         if (IsControl(code))
             continue;
         std::u32string longer = std::u32string(m_Value).insert(m_Caret, 1, code);
-        if (std::cmp_greater(Unicode::ComposedLength(longer), m_Limit))
+        // A mark that goes on the letter before it takes no room, but it goes wherever that letter went.
+        const bool beginsLetter = std::ranges::binary_search(Unicode::LetterStarts(longer), m_Caret);
+        if (std::cmp_greater(longer.size(), kMostCharactersPerLetter * std::max(m_Limit, 0)) ||
+            (beginsLetter ? std::cmp_greater(Unicode::LetterStarts(Unicode::TrimSpaces(longer)).size(), m_Limit)
+                          : m_IsLetterRefused)) {
+            m_IsLetterRefused = true;
             return;
+        }
+        m_IsLetterRefused = false;
         m_Value = std::move(longer);
         ++m_Caret;
     }

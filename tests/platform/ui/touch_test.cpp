@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "base/utf8.h"
 #include "platform/scene/register.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
@@ -235,6 +236,40 @@ TEST_F(TouchTest, AFieldEditsComposesAndPastesWithinItsLimit) {
     Key(Paste);
     Key(Enter);
     EXPECT_EQ(m_Probe->submitted, "로완bx12");
+}
+
+TEST_F(TouchTest, AFieldStepsDeletesAndFillsByWholeLetters) {
+    using enum InputEvent::Key;
+    TextField& field = Show<TextField>(R"(<TextField size="400 60" limit="4"/>)");
+    const auto typeKeys = [&](std::u32string_view keys) {
+        for (const char32_t code : keys)
+            Text(InputEvent::Kind::Text, Utf8::Encode({&code, 1}));
+    };
+    typeKeys(U"n\u0308a\u0301");
+    Key(Left);
+    typeKeys(U"x");
+    EXPECT_EQ(field.Value(), "n\u0308xa\u0301");
+    Key(Left);
+    Key(Left);
+    Key(Delete);
+    Key(Right);
+    typeKeys(U"bc");
+    EXPECT_EQ(field.Value(), "xbca\u0301");
+
+    // Full: a letter is refused with the mark typed after it, and spaces at either end take no room.
+    typeKeys(U"d\u0308");
+    Key(Home);
+    typeKeys(U"\u3000");
+    EXPECT_EQ(field.Value(), "\u3000xbca\u0301");
+    Key(End);
+    typeKeys(U"e\u0301 ");
+    EXPECT_EQ(field.Value(), "\u3000xbca\u0301 ");
+
+    // Nor do they take room without end: a clipboard of nothing else is not pasted whole.
+    field.SetValue("");
+    Phone().SetClipboard(std::string(100'000, ' '));
+    Key(Paste);
+    EXPECT_LT(field.Value().size(), 100u);
 }
 
 TEST_F(TouchTest, ACoveredFieldTakesNoKeys) {
