@@ -297,7 +297,10 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
         return layout;
     };
 
+    // A run of another script may sit on a baseline of its own, raised or lowered to line up with its neighbours.
     const auto addRun = [&](const ShapingText& shaping, const PangoGlyphItem& run, Vec2& pen) {
+        pen.x += static_cast<float>(run.start_x_offset) * unit;
+        const Vec2 raised{0, static_cast<float>(run.y_offset) * unit};
         for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
             const auto& [id, geometry, attributes] = run.glyphs->glyphs[i];
             const std::size_t byte = run.item->offset + run.glyphs->log_clusters[i];
@@ -305,11 +308,12 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
             const float advance = static_cast<float>(geometry.width) * unit;
             if (id != PANGO_GLYPH_EMPTY && (id & PANGO_GLYPH_UNKNOWN_FLAG) == 0) {
                 m_Glyphs.push_back({FaceOf(run.item->analysis.font), id,
-                                    pen + Vec2(geometry.x_offset, geometry.y_offset) * unit, advance, character,
-                                    text[character].style});
+                                    pen - raised + Vec2(geometry.x_offset, geometry.y_offset) * unit, advance,
+                                    character, text[character].style});
             }
             pen.x += advance;
         }
+        pen.x += static_cast<float>(run.end_x_offset) * unit;
     };
 
     // A line takes the room that the font gives every line, and more where its glyphs reach beyond the font's own

@@ -182,7 +182,9 @@ TEST_F(DrawingTest, NoLabelDrawsOutsideItsBox) {
                                         "\tTide tables",
                                         "ཀྵྲྀ",
                                         "ཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ\nཀྵྲྀཀྵྲྀ\nกี้ดิ์ปู่ญิ๋",
-                                        "Quietly, gÉrard"};
+                                        "Quietly, gÉrard",
+                                        "ヽ༼ﾉ",
+                                        "ヽ༼ຈل͜ຈ༽ﾉ ヽ༼ຈل͜ຈ༽ﾉ"};
     for (const std::string_view xml : kLabels) {
         for (const std::string_view text : kTexts) {
             Node* node = Build(ReplaceAll(xml, "/>", R"( color="#ffffff"/>)"));
