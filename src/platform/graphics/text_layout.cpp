@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kSmallestSize = 6;
 /// How far the baseline lies below the middle of its line, in font sizes.
 constexpr float kBaselineDrop = 0.37f;
 /// The least room between the ink of a tall line and of the next, in font sizes.
@@ -344,7 +343,11 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
         if (hasInk) {
             const Vec2 corner = Vec2(ink.x, ink.y) * unit + Vec2(-shift, pen.y);
             const Rect lineInk{corner, corner + Vec2(ink.width, ink.height) * unit};
+            const Rect letters = lineInk.Intersection(
+                {{lineInk.min.x, pen.y - reach.ascent * size}, {lineInk.max.x, pen.y + reach.descent * size}});
             m_Ink = m_Ink.IsEmpty() ? lineInk : m_Ink.Union(lineInk);
+            if (!letters.IsEmpty())
+                m_Letters = m_Letters.IsEmpty() ? letters : m_Letters.Union(letters);
             inkBottom = lineInk.max.y;
         }
         m_Size = {std::max(m_Size.x, pen.x), m_Size.y + pitch + extraAbove + extraBelow};
@@ -394,11 +397,12 @@ TextLayout TextLayout::ShrunkToFit(std::span<const StyledCharacter> text, TextFo
     if (fits(best))
         return best;
 
-    for (int low = kSmallestSize, high = wanted - 1; low <= high;) {
+    const int smallest = std::min(wanted, kReadableSize);
+    for (int low = smallest, high = wanted - 1; low <= high;) {
         format.size = (low + high) / 2;
         TextLayout tried(text, format, box.x, maxLines);
         const bool isFitting = fits(tried);
-        if (isFitting || format.size == kSmallestSize)
+        if (isFitting || format.size == smallest)
             best = std::move(tried);
         if (isFitting)
             low = format.size + 1;
