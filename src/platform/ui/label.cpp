@@ -105,16 +105,20 @@ Vec2 Label::LayoutOrigin() const {
     const float above = spare * (spare < 0 ? 1 : static_cast<float>(m_VerticalAlign)) / 2;
     Vec2 origin{Bounds().min.x + Width() * static_cast<float>(m_Format.align) / 2, Bounds().max.y - above};
     // But never what the glyphs draw, where the box is large enough for it, and else never the letters themselves.
-    for (const int axis : {0, 1}) {
+    // Where even those are more than it holds, the text starts at its top.
+    const auto heldAlong = [this](int axis) -> const Rect* {
         for (const Rect* drawn : {&Layout().Ink(), &Layout().Letters()}) {
-            if (drawn->IsEmpty() || drawn->Size()[axis] > Size()[axis])
-                continue;
-            origin[axis] = axis == 0
-                               ? std::clamp(origin.x, Bounds().min.x - drawn->min.x, Bounds().max.x - drawn->max.x)
-                               : std::clamp(origin.y, Bounds().min.y + drawn->max.y, Bounds().max.y + drawn->min.y);
-            break;
+            if (!drawn->IsEmpty() && drawn->Size()[axis] <= Size()[axis])
+                return drawn;
         }
-    }
+        return nullptr;
+    };
+    if (const Rect* drawn = heldAlong(0))
+        origin.x = std::clamp(origin.x, Bounds().min.x - drawn->min.x, Bounds().max.x - drawn->max.x);
+    if (const Rect* drawn = heldAlong(1))
+        origin.y = std::clamp(origin.y, Bounds().min.y + drawn->max.y, Bounds().max.y + drawn->min.y);
+    else if (!Layout().Letters().IsEmpty())
+        origin.y = Bounds().max.y + Layout().Letters().min.y;
     return origin;
 }
 
