@@ -11,6 +11,10 @@ Rect Rect::Union(const Rect& other) const {
     return {glm::min(min, other.min), glm::max(max, other.max)};
 }
 
+Rect Rect::Rounded() const {
+    return {glm::round(min), glm::round(max)};
+}
+
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     const Vec2 along =
         degrees == 0 ? Vec2(1, 0) : Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));

@@ -43,6 +43,8 @@ struct Rect {
     [[nodiscard]] bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     [[nodiscard]] Rect Intersection(const Rect& other) const;
     [[nodiscard]] Rect Union(const Rect& other) const;
+    /// With each edge at the nearest whole number.
+    [[nodiscard]] Rect Rounded() const;
 
     bool operator==(const Rect&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "screens/mail/ui_mail_reward_slot.h"
 #include "support/game/game_test.h"
 #include "support/game/legibility.h"
+#include "support/host/heaped_marks.h"
 #include "support/scripted_sdk.h"
 
 #include <algorithm>
@@ -181,9 +182,11 @@ struct Handset {
     friend void PrintTo(const Handset& phone, std::ostream* out) { *out << phone.locale << "_" << phone.height; }
 };
 
-/// What an operator may send: breaks of every kind, leading and trailing, a tab, and glyphs that stack far above and
-/// below their line, beside an ordinary letter. The box lists them from the last to the first.
-constexpr const char* kOperatorMails = R"({"CIRCULARS": [
+/// What an operator may send: breaks of every kind, leading and trailing, a tab, glyphs that stack far above and
+/// below their line beside an ordinary letter, a bracket of another script between kana, and a letter under a heap
+/// of marks. The box lists them from the last to the first.
+std::string OperatorMails() {
+    return Format(R"({"CIRCULARS": [
     {"MAIL_ID": 1, "LOCALIZATION": [{"TITLE": "Wages for the week", "MESSAGE": "Thank you for keeping the lamp lit."}]},
     {"MAIL_ID": 2, "LOCALIZATION": [{"TITLE": "Storm warning\nfrom the harbour\r\nmaster\u0085at noon",
                                      "MESSAGE": "one\ntwo\nthree\nfour\nfive\nsix\nseven"}]},
@@ -192,14 +195,20 @@ constexpr const char* kOperatorMails = R"({"CIRCULARS": [
     {"MAIL_ID": 4, "LOCALIZATION": [{"TITLE": "\tTide\u2028tables\u000bཀྵྲྀ",
                                      "MESSAGE": "\tHigh water\u2028at noon,\u2029low water\fat six. 만조는\u2028정오예요."}]},
     {"MAIL_ID": 5, "LOCALIZATION": [{"TITLE": "ཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ\nཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ",
-                                     "MESSAGE": "ཀྵྲྀཀྵྲྀཀྵྲྀ\nགྷྲྀགྷྲྀགྷྲྀ\nกี้ดิ์ปู่ญิ๋\nཀྵྲྀཀྵྲྀཀྵྲྀ"}]}]})";
-constexpr int kOperatorMailCount = 5;
+                                     "MESSAGE": "ཀྵྲྀཀྵྲྀཀྵྲྀ\nགྷྲྀགྷྲྀགྷྲྀ\nกี้ดิ์ปู่ญิ๋\nཀྵྲྀཀྵྲྀཀྵྲྀ"}]},
+    {"MAIL_ID": 6, "LOCALIZATION": [{"TITLE": "ヽ༼ຈل͜ຈ༽ﾉ", "MESSAGE": "ヽ༼ﾉ ヽ༼ຈل͜ຈ༽ﾉ ヽ༼ﾉ"}]},
+    {"MAIL_ID": 7, "LOCALIZATION": [{"TITLE": "{0}", "MESSAGE": "{0}"}]},
+    {"MAIL_ID": 8, "LOCALIZATION": [{"TITLE": "{1}", "MESSAGE": "{1} {1}"}]}]})",
+                  HeapedMarks(200), HeapedMarks(40));
+}
+constexpr int kOperatorMailCount = 8;
 
 class OperatorMail : public GameTest, public testing::WithParamInterface<Handset> {
 protected:
     OperatorMail()
         : GameTest(
-              {.screenSize = Vec2(720, GetParam().height), .locale = GetParam().locale, .sitePatch = kOperatorMails}) {}
+              {.screenSize = Vec2(720, GetParam().height), .locale = GetParam().locale, .sitePatch = OperatorMails()}) {
+    }
 
     /// Every fault that a player would see, and a picture when QUILLMOOR_PICTURES names a folder.
     void Look(std::string_view stop) {
@@ -218,8 +227,17 @@ protected:
 TEST_P(OperatorMail, KeepsEveryTextInsideItsBox) {
     ASSERT_TRUE(ReachLobby() && Press("OnTouchMail") && Reach("UIMail"));
     Look("list");
+    // More than a screen holds: the first half from the top of the list, the rest from its bottom.
     for (int row = 0; row < kOperatorMailCount; ++row) {
-        ASSERT_TRUE(Press("UIMailSlot", row) && Reach("UIMailPopup"));
+        const bool isBelow = row >= kOperatorMailCount / 2;
+        if (isBelow)
+            Wheel({}, -30);
+        if (row == kOperatorMailCount / 2)
+            Look("list-end");
+        const auto shown =
+            std::ranges::count(Targets(), "UIMailSlot", [](const Target& each) { return each.node->Name(); });
+        const int index = isBelow ? row - kOperatorMailCount + static_cast<int>(shown) : row;
+        ASSERT_TRUE(Press("UIMailSlot", index) && Reach("UIMailPopup"));
         Look(Format("mail-{0}", row));
         Back();
         ASSERT_TRUE(Settle() && Reach("UIMail"));

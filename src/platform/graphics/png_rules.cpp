@@ -152,8 +152,8 @@ bool KeepsPngRules(std::string_view bytes) {
     std::size_t palettes = 0;
     bool isDataDone = false, isEnded = false, hasAfterPalette = false;
     std::vector<std::string_view> data;
-    for (std::size_t at = kSignature.size(); at < bytes.size();) {
-        if (isEnded || bytes.size() - at < 3 * kFieldSize)
+    for (std::size_t at = kSignature.size(); at < bytes.size() && !isEnded;) {
+        if (bytes.size() - at < 3 * kFieldSize)
             return false;
         const std::uint32_t length = BigEndian(bytes.substr(at));
         const std::string_view type = bytes.substr(at + kFieldSize, kFieldSize);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kSmallestSize = 6;
 /// How far the baseline lies below the middle of its line, in font sizes.
 constexpr float kBaselineDrop = 0.37f;
 /// The least room between the ink of a tall line and of the next, in font sizes.
@@ -297,7 +296,10 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
         return layout;
     };
 
+    // A run of another script may sit on a baseline of its own, raised or lowered to line up with its neighbours.
     const auto addRun = [&](const ShapingText& shaping, const PangoGlyphItem& run, Vec2& pen) {
+        pen.x += static_cast<float>(run.start_x_offset) * unit;
+        const Vec2 raised{0, static_cast<float>(run.y_offset) * unit};
         for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
             const auto& [id, geometry, attributes] = run.glyphs->glyphs[i];
             const std::size_t byte = run.item->offset + run.glyphs->log_clusters[i];
@@ -305,11 +307,12 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
             const float advance = static_cast<float>(geometry.width) * unit;
             if (id != PANGO_GLYPH_EMPTY && (id & PANGO_GLYPH_UNKNOWN_FLAG) == 0) {
                 m_Glyphs.push_back({FaceOf(run.item->analysis.font), id,
-                                    pen + Vec2(geometry.x_offset, geometry.y_offset) * unit, advance, character,
-                                    text[character].style});
+                                    pen - raised + Vec2(geometry.x_offset, geometry.y_offset) * unit, advance,
+                                    character, text[character].style});
             }
             pen.x += advance;
         }
+        pen.x += static_cast<float>(run.end_x_offset) * unit;
     };
 
     // A line takes the room that the font gives every line, and more where its glyphs reach beyond the font's own
@@ -340,7 +343,11 @@ TextLayout::TextLayout(std::span<const StyledCharacter> text, const TextFormat& 
         if (hasInk) {
             const Vec2 corner = Vec2(ink.x, ink.y) * unit + Vec2(-shift, pen.y);
             const Rect lineInk{corner, corner + Vec2(ink.width, ink.height) * unit};
+            const Rect letters = lineInk.Intersection(
+                {{lineInk.min.x, pen.y - reach.ascent * size}, {lineInk.max.x, pen.y + reach.descent * size}});
             m_Ink = m_Ink.IsEmpty() ? lineInk : m_Ink.Union(lineInk);
+            if (!letters.IsEmpty())
+                m_Letters = m_Letters.IsEmpty() ? letters : m_Letters.Union(letters);
             inkBottom = lineInk.max.y;
         }
         m_Size = {std::max(m_Size.x, pen.x), m_Size.y + pitch + extraAbove + extraBelow};
@@ -390,11 +397,12 @@ TextLayout TextLayout::ShrunkToFit(std::span<const StyledCharacter> text, TextFo
     if (fits(best))
         return best;
 
-    for (int low = kSmallestSize, high = wanted - 1; low <= high;) {
+    const int smallest = std::min(wanted, kReadableSize);
+    for (int low = smallest, high = wanted - 1; low <= high;) {
         format.size = (low + high) / 2;
         TextLayout tried(text, format, box.x, maxLines);
         const bool isFitting = fits(tried);
-        if (isFitting || format.size == kSmallestSize)
+        if (isFitting || format.size == smallest)
             best = std::move(tried);
         if (isFitting)
             low = format.size + 1;

@@ -57,8 +57,13 @@ public:
     /// no limit. With a limit no break stands at either end, and on one line they are spaces. Tabs are spaces always.
     TextLayout(std::span<const StyledCharacter> text, const TextFormat& format, float width = 0, int maxLines = 0);
 
-    /// The text at the largest size, up to the format's, at which it and all that it draws stay inside `box`. With
-    /// `maxLines` it is cut short to that many lines, as by the constructor, rather than wrapped to fit.
+    /// The smallest size to which text is shrunk, in design pixels, unless its own is smaller: below it letters are
+    /// hard to read. What does not fit at this size is for its box to cut.
+    static constexpr int kReadableSize = 16;
+
+    /// The text at the largest size, from the format's down to `kReadableSize`, at which it and all that it draws stay
+    /// inside `box`; at that smallest size when none does. With `maxLines` it is cut short to that many lines, as by
+    /// the constructor, rather than wrapped to fit.
     [[nodiscard]] static TextLayout ShrunkToFit(std::span<const StyledCharacter> text, TextFormat format, Vec2 box,
                                                 int maxLines = 0);
     /// How many lines a box of this height holds; at least one.
@@ -68,6 +73,9 @@ public:
     Vec2 Size() const { return m_Size; }
     /// Where the glyphs put ink, in the same space as theirs. Empty when nothing is drawn.
     const Rect& Ink() const { return m_Ink; }
+    /// The part of the ink that lies within the height that the font gives its lines: the letters, without what
+    /// stacks beyond them, such as a heap of marks.
+    const Rect& Letters() const { return m_Letters; }
     int FontSize() const { return m_FontSize; }
     int LineCount() const { return m_LineCount; }
     bool HasMissingGlyphs() const { return m_HasMissingGlyphs; }
@@ -77,7 +85,7 @@ public:
 private:
     std::vector<Glyph> m_Glyphs;
     Vec2 m_Size;
-    Rect m_Ink;
+    Rect m_Ink, m_Letters;
     int m_FontSize = 0;
     int m_LineCount = 0;
     bool m_SplitsWord = false;

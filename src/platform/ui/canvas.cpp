@@ -7,17 +7,12 @@
 #include "platform/ui/view.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 
 namespace {
 
 constexpr Color kPressedShade{0.85f, 0.85f, 0.85f};
 constexpr float kFaintestShown = 1.f / 255;
-
-Rect Rounded(const Rect& rect) {
-    return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
-}
 
 /// Shrinks the world about the button's centre: a small button by a share, a large one by a few pixels.
 Affine Sunk(const Button& button) {
@@ -99,7 +94,7 @@ void Canvas::Resolve(const Affine& worldToTarget, const Rect& stage) {
         }
         if (group.panel && group.panel->IsClipping()) {
             const Affine toTarget = group.worldToTarget * group.panel->GetNode().LocalToWorld();
-            group.clip = group.clip.Intersection(Rounded(toTarget.Apply(group.panel->VisibleRegion())));
+            group.clip = group.clip.Intersection(toTarget.Apply(group.panel->VisibleRegion()).Rounded());
         }
     }
 }
@@ -121,7 +116,7 @@ void Canvas::Draw(DrawList& list, ImageSize outputSize) {
     m_DrawnAt = Scene::Current().ChangeCount();
     const View view = View::Current();
     const Affine toOutput = view.ScreenToOutput(Vec2(outputSize.width, outputSize.height));
-    list.Begin(Rounded(toOutput.Apply(view.stage)), view.pixelScale * toOutput.x.x);
+    list.Begin(toOutput.Apply(view.stage).Rounded(), view.pixelScale * toOutput.x.x);
     Resolve(toOutput * view.worldToScreen, list.Stage());
     for (const Entry<Widget>& entry : m_Widgets) {
         const Group& group = m_Groups[entry.group];

@@ -80,14 +80,16 @@ TextLayout Label::LayOut(Vec2 box) const {
     if (m_Overflow != Overflow::Ellipsis)
         return {Characters(), m_Format, box.x};
 
-    // Tall glyphs take fewer lines, and a line of them that is still too tall smaller letters.
+    // Tall glyphs take fewer lines, and a line of them that is still too tall smaller letters. Where even those do
+    // not make it fit, the letters keep their size and the box cuts what stacks beyond it.
     int lines = TextLayout::LinesThatFit(m_Format, box.y);
     TextLayout layout(Characters(), m_Format, box.x, lines);
     while (lines > 1 && layout.Ink().Size().y > box.y)
         layout = TextLayout(Characters(), m_Format, box.x, --lines);
-    if (layout.Ink().Size().y > box.y)
-        return TextLayout::ShrunkToFit(Characters(), m_Format, box, 1);
-    return layout;
+    if (layout.Ink().Size().y <= box.y)
+        return layout;
+    TextLayout shrunk = TextLayout::ShrunkToFit(Characters(), m_Format, box, 1);
+    return shrunk.Ink().Size().y <= box.y ? shrunk : layout;
 }
 
 const TextLayout& Label::Layout() const {
@@ -102,13 +104,33 @@ Vec2 Label::LayoutOrigin() const {
     const float spare = Height() - Layout().Size().y;
     const float above = spare * (spare < 0 ? 1 : static_cast<float>(m_VerticalAlign)) / 2;
     Vec2 origin{Bounds().min.x + Width() * static_cast<float>(m_Format.align) / 2, Bounds().max.y - above};
-    // But never the letters themselves, where the box is large enough for them.
-    const Rect& ink = Layout().Ink();
-    if (!ink.IsEmpty() && ink.Size().x <= Width())
-        origin.x = std::clamp(origin.x, Bounds().min.x - ink.min.x, Bounds().max.x - ink.max.x);
-    if (!ink.IsEmpty() && ink.Size().y <= Height())
-        origin.y = std::clamp(origin.y, Bounds().min.y + ink.max.y, Bounds().max.y + ink.min.y);
+    // But never what the glyphs draw, where the box is large enough for it, and else never the letters themselves.
+    // Where even those are more than it holds, the text starts at its top.
+    const auto heldAlong = [this](int axis) -> const Rect* {
+        for (const Rect* drawn : {&Layout().Ink(), &Layout().Letters()}) {
+            if (!drawn->IsEmpty() && drawn->Size()[axis] <= Size()[axis])
+                return drawn;
+        }
+        return nullptr;
+    };
+    if (const Rect* drawn = heldAlong(0))
+        origin.x = std::clamp(origin.x, Bounds().min.x - drawn->min.x, Bounds().max.x - drawn->max.x);
+    if (const Rect* drawn = heldAlong(1))
+        origin.y = std::clamp(origin.y, Bounds().min.y + drawn->max.y, Bounds().max.y + drawn->min.y);
+    else if (!Layout().Letters().IsEmpty())
+        origin.y = Bounds().max.y + Layout().Letters().min.y;
     return origin;
+}
+
+Rect Label::Placed(const Rect& laidOut) const {
+    const Vec2 origin = LayoutOrigin();
+    return {origin + Vec2{laidOut.min.x, -laidOut.max.y}, origin + Vec2{laidOut.max.x, -laidOut.min.y}};
+}
+
+bool Label::CutsAtItsBox() const {
+    constexpr float kSlack = 0.5f;
+    const Rect drawn = Placed(Layout().Ink());
+    return !drawn.IsEmpty() && Rect{Bounds().min - kSlack, Bounds().max + kSlack}.Intersection(drawn) != drawn;
 }
 
 void Label::Draw(DrawList& list) {
@@ -117,6 +139,10 @@ void Label::Draw(DrawList& list) {
         return;
 
     const Vec2 origin = LayoutOrigin();
+    const DrawList::State state = list.CurrentState();
+    if (CutsAtItsBox())
+        list.SetState(
+            {state.transform, state.tint, state.clip.Intersection(state.transform.Apply(Bounds()).Rounded())});
     Typeset& set = *m_Typeset;
     if (set.letters.PixelsPerUnit() != list.PixelsPerUnit()) {
         set.letters = TextMesh(set.layout, list.PixelsPerUnit());
@@ -129,6 +155,7 @@ void Label::Draw(DrawList& list) {
     if (m_Outline)
         set.outline.Draw(list, origin, {*m_Outline, false, m_VisibleCharacters});
     set.letters.Draw(list, origin, {Widget::Tint(), true, m_VisibleCharacters});
+    list.SetState(state);
 }
 
 void Label::Configure(Attributes& attributes) {

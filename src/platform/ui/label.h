@@ -30,6 +30,11 @@ public:
 
     /// The text as it is drawn, after wrapping and shrinking.
     [[nodiscard]] const TextLayout& Layout() const;
+    /// A rect of the layout's space, such as its ink, where it stands in the node's own space.
+    [[nodiscard]] Rect Placed(const Rect& laidOut) const;
+    /// Whether what the glyphs draw reaches out of the box even so, and is cut at its edge: only what no move, fewer
+    /// lines or smaller letters of a readable size would hold, such as a heap of marks.
+    [[nodiscard]] bool CutsAtItsBox() const;
     /// Sizes the label to its text at the full font size. `ResizeHeight` keeps its width; the others wrap at
     /// `maxWidth`.
     void MakePixelPerfect() override;

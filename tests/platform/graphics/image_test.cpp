@@ -94,9 +94,11 @@ TEST_F(ImageTest, APictureFromOutsideIsDecodedOnlyIfItFollowsEveryRuleOfTheForma
     const std::string text = Chunk("tEXt", std::string("Comment\0hi", 10)), rows = Zlib(Rows(3, 4));
     const std::string spread = File({Chunk("IHDR", Header(4, 3, kGrey)), text, Chunk("IDAT", rows.substr(0, 5)),
                                      Chunk("IDAT", rows.substr(5)), text, Chunk("IEND", "")});
-    // The last row is filled with 80.
+    // The last row is filled with 80. What follows the end is no part of a file.
     for (const std::string& good : {Grey(), Rgb(), spread})
         EXPECT_EQ(Image::DecodePng(good).value_or(Image(4, 3)).At(3, 2), (Pixel{80, 80, 80, 255}));
+    for (const auto& [name, file] : Trailed())
+        EXPECT_EQ(Image::DecodePng(file).value_or(Image(4, 3)).At(3, 2), (Pixel{80, 80, 80, 255})) << name;
     // Interlaced, the seven passes of a 4 by 3 picture have 6 rows of 18 bytes in all, filters included.
     std::string interlaced = Header(4, 3, kGrey);
     interlaced.back() = 1;

@@ -5,6 +5,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture_widget.h"
+#include "support/host/heaped_marks.h"
 #include "support/host/host_test.h"
 
 #include <algorithm>
@@ -176,18 +177,22 @@ TEST_F(DrawingTest, NoLabelDrawsOutsideItsBox) {
         R"(<Label size="400 36" overflow="Ellipsis" fontSize="22"/>)",
         R"(<Label size="540 76" overflow="Ellipsis" font="Serif" fontSize="34" bold="true" lineSpacing="1.1"/>)",
         R"(<Label size="300 80" fontSize="28" lineSpacing="1.1"/>)"};
-    constexpr std::string_view kTexts[]{"Storm warning\nfrom the harbour\r\nmaster\u2028at noon",
-                                        "one\ntwo\nthree\nfour\nfive\nsix\nseven",
-                                        "\n\n\n\n\n\n\n\n\n\nLate post",
-                                        "\tTide tables",
-                                        "ཀྵྲྀ",
-                                        "ཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ\nཀྵྲྀཀྵྲྀ\nกี้ดิ์ปู่ญิ๋",
-                                        "Quietly, gÉrard"};
+    const std::string texts[]{"Storm warning\nfrom the harbour\r\nmaster\u2028at noon",
+                              "one\ntwo\nthree\nfour\nfive\nsix\nseven",
+                              "\n\n\n\n\n\n\n\n\n\nLate post",
+                              "\tTide tables",
+                              "ཀྵྲྀ",
+                              "ཀྵྲྀཀྵྲྀ ཀྵྲྀཀྵྲྀ\nཀྵྲྀཀྵྲྀ\nกี้ดิ์ปู่ญิ๋",
+                              "Quietly, gÉrard",
+                              "ヽ༼ﾉ",
+                              "ヽ༼ຈل͜ຈ༽ﾉ ヽ༼ຈل͜ຈ༽ﾉ",
+                              HeapedMarks(40),
+                              HeapedMarks(200) + " " + HeapedMarks(200)};
     for (const std::string_view xml : kLabels) {
-        for (const std::string_view text : kTexts) {
+        for (const std::string& text : texts) {
             Node* node = Build(ReplaceAll(xml, "/>", R"( color="#ffffff"/>)"));
             Label& label = *node->Get<Label>();
-            label.SetText(std::string(text));
+            label.SetText(text);
             const Image picture = Picture();
             // Design pixels are window pixels here; a pixel of antialiasing may lie on the edge.
             const Rect box = Rect::Around({360, 640}, label.Size() + 2.f);
@@ -200,6 +205,7 @@ TEST_F(DrawingTest, NoLabelDrawsOutsideItsBox) {
             }
             EXPECT_EQ(outside, 0) << xml << " " << text;
             EXPECT_GT(inside, 0) << xml << " " << text;
+            EXPECT_GE(label.Layout().FontSize(), TextLayout::kReadableSize) << xml << " " << text;
             node->DestroyImmediate();
         }
     }

@@ -22,8 +22,9 @@ struct Words {
     /// What is opened over something else may cover it.
     const Quillmoor::QObject* owner;
     Rect ink;
-    /// Where its glyphs put ink, and the box that must hold it.
-    Rect drawn, box;
+    /// Where its glyphs put ink, which a tall stack or a mark above may take far beyond a line's letters, where the
+    /// letters stand, and the box that must hold them.
+    Rect drawn, letters, box;
     std::string name;
 };
 
@@ -47,13 +48,6 @@ Rect InkOnScreen(const Label& label) {
         ink = ink ? ink->Union(letter) : letter;
     }
     return OnScreen(label, ink.value_or(Rect{}));
-}
-
-/// What the glyphs really draw, which a tall stack or a mark above may take far beyond a line's letters.
-Rect DrawnOnScreen(const Label& label) {
-    const Rect& ink = label.Layout().Ink();
-    const Vec2 origin = (label.*&LabelProbe::LayoutOrigin)();
-    return OnScreen(label, {origin + Vec2{ink.min.x, -ink.max.y}, origin + Vec2{ink.max.x, -ink.min.y}});
 }
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -85,9 +79,10 @@ std::vector<Words> WordsOnStage() {
         if (!label || label->ShownText().empty())
             continue;
         const Rect ink = InkOnScreen(*label);
-        all.push_back({label, OwnerOf(label->GetNode()),
-                       IsClipped(&label->GetNode()) ? ink.Intersection(shown.screenBounds) : ink, DrawnOnScreen(*label),
-                       OnScreen(*label, label->Bounds()),
+        const bool isCut = IsClipped(&label->GetNode()) || label->CutsAtItsBox();
+        all.push_back({label, OwnerOf(label->GetNode()), isCut ? ink.Intersection(shown.screenBounds) : ink,
+                       OnScreen(*label, label->Placed(label->Layout().Ink())),
+                       OnScreen(*label, label->Placed(label->Layout().Letters())), OnScreen(*label, label->Bounds()),
                        Format("{0} \"{1}\"", label->GetNode().Name(), label->ShownText())});
     }
     return all;
@@ -110,9 +105,11 @@ std::vector<std::string> LegibilityFaults() {
             faults.push_back(Format("{0} has size {1}", words->name, static_cast<int>(fontSize)));
         if (!words->ink.IsEmpty() && !Holds(View::Current().stage, words->ink))
             faults.push_back(words->name + " reaches off the stage");
-        if (!words->drawn.IsEmpty() && !Holds(words->box, words->drawn))
-            faults.push_back(
-                Format("{0} draws {1} px outside its box", words->name, OutsideBy(words->box, words->drawn)));
+        // A label cuts what stacks beyond its box only as a last guard, and never its letters.
+        const Rect& held = label.CutsAtItsBox() ? words->letters : words->drawn;
+        if (!held.IsEmpty() && !Holds(words->box, held))
+            faults.push_back(Format("{0} {1} {2} px outside its box", words->name,
+                                    label.CutsAtItsBox() ? "cuts its letters" : "draws", OutsideBy(words->box, held)));
         for (auto below = all.begin(); below != words; ++below) {
             if (words->owner == below->owner && !words->ink.Intersection(below->ink).IsEmpty())
                 faults.push_back(words->name + " overlaps " + below->name);

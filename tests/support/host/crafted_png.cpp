@@ -86,6 +86,7 @@ std::string LastByteFlipped(std::string bytes) {
 }
 
 const std::string kEnd = Chunk("IEND", "");
+const std::string kText = Chunk("tEXt", std::string("Title\0Notice", 12));
 
 } // namespace
 
@@ -102,7 +103,6 @@ std::vector<Broken> RuleBreakers() {
     const std::string rgb = Chunk("IHDR", Header(kWidth, kHeight, kRgb));
     const std::string greyRows = Zlib(Rows(kHeight, kWidth)), rgbRows = Zlib(Rows(kHeight, 3 * kWidth));
     const std::string greyData = Chunk("IDAT", greyRows), rgbData = Chunk("IDAT", rgbRows);
-    const std::string text = Chunk("tEXt", std::string("Title\0Notice", 12));
     const std::string wrongAdler = Flipped(greyRows, greyRows.size() - 1);
     return {
         {"header-checksum", File({LastByteFlipped(rgb), rgbData, kEnd})},
@@ -114,18 +114,24 @@ std::vector<Broken> RuleBreakers() {
         {"no-end", File({grey, greyData})},
         {"extra-row", File({grey, Chunk("IDAT", Zlib(Rows(kHeight + 1, kWidth))), kEnd})},
         {"missing-row", File({grey, Chunk("IDAT", Zlib(Rows(kHeight - 1, kWidth))), kEnd})},
-        {"bytes-after-end", File({grey, greyData, kEnd}) + "<html>"},
-        {"chunk-after-end", File({grey, greyData, kEnd, text})},
-        {"text-checksum", File({grey, LastByteFlipped(text), greyData, kEnd})},
+        {"text-checksum", File({grey, LastByteFlipped(kText), greyData, kEnd})},
         {"unknown-critical-chunk", File({grey, Chunk("QMAP", "x"), greyData, kEnd})},
         {"data-apart",
-         File({grey, Chunk("IDAT", greyRows.substr(0, 9)), text, Chunk("IDAT", greyRows.substr(9)), kEnd})},
+         File({grey, Chunk("IDAT", greyRows.substr(0, 9)), kText, Chunk("IDAT", greyRows.substr(9)), kEnd})},
         {"bytes-after-stream", File({grey, Chunk("IDAT", greyRows + "xx"), kEnd})},
         {"stream-checksum", File({grey, Chunk("IDAT", wrongAdler), kEnd})},
         {"palette-in-grey", File({grey, Chunk("PLTE", std::string(6, '\x10')), greyData, kEnd})},
         {"transparency-after-data", File({grey, greyData, Chunk("tRNS", std::string(2, '\0')), kEnd})},
         {"no-palette", File({Chunk("IHDR", Header(kWidth, kHeight, kPalette)), greyData, kEnd})},
     };
+}
+
+std::vector<Broken> Trailed() {
+    return {{"page-after-end", Rgb() + "<html>"},
+            {"chunk-after-end", Grey() + kText},
+            {"end-after-end", Rgb() + kEnd},
+            {"data-after-end", Rgb() + Chunk("IDAT", Zlib(Rows(kHeight, 3 * kWidth)))},
+            {"part-of-a-chunk-after-end", Grey() + Chunk("IDAT", Zlib(Rows(kHeight, kWidth))).substr(0, 10)}};
 }
 
 } // namespace CraftedPng

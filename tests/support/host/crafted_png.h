@@ -33,5 +33,8 @@ struct Broken {
 };
 /// Files that each break one rule of the format and are otherwise like `Grey` or `Rgb`.
 [[nodiscard]] std::vector<Broken> RuleBreakers();
+/// Whole files like `Grey` or `Rgb` that bytes follow after their end, which are no part of them: a page, chunks,
+/// another end, and part of a chunk.
+[[nodiscard]] std::vector<Broken> Trailed();
 
 } // namespace CraftedPng
