@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 using namespace Constants;
 using namespace Quillmoor;
@@ -27,6 +29,9 @@ constexpr int kDuplicateAccessText = 999999;
 constexpr int kConnectionFailedText = 10028;
 /// How often a deletion is sent before the player is left to try again.
 constexpr int kDropAccountAttempts = 4;
+/// The waits before each fetch of a catch-up, in seconds: a network that comes back within half a minute shows what the
+/// server did without a call of the player's, and one that stays down costs five fetches.
+constexpr std::array<float, 5> kCatchUpWaits = {0, 2, 4, 8, 16};
 
 /// A fetch answers the whole record. A reply without these is none, and taking it would show the player an empty one.
 constexpr std::array<std::string_view, 5> kRecordKeys = {"CRDT", "DT", "ITEM", "STORY", "LOBBY_CHAR"};
@@ -109,14 +114,35 @@ Routine NetworkManager::RequestFunction(std::string function, std::string text, 
 
 void NetworkManager::CatchUpAfterLoss() {
     UIToast::OpenLocal(kConnectionFailedText);
-    if (!DataManager::Instance().UserData())
-        return;
-    // Once only: if this fails too, the next call that succeeds catches up.
-    const auto merge = [](Json& reply, bool isError) {
-        if (Accept(reply, isError) && IsWholeRecord(reply))
-            DataManager::Instance().MergeRecord(reply);
-    };
-    Send("user", kAPI_TYPE_USER_GET_ALL, {}, merge, kON_LOSS::Unseen);
+    if (DataManager::Instance().UserData())
+        CatchUp();
+}
+
+void NetworkManager::CatchUp() {
+    m_CatchUp.Stop();
+    m_CatchUp = StartRoutine(CatchingUp());
+}
+
+Routine NetworkManager::CatchingUp() {
+    const Ref<DataManager> recipient = &DataManager::Instance();
+    for (const float wait : kCatchUpWaits) {
+        if (wait > 0)
+            co_await Seconds(wait);
+        // The fetch may end after this routine, when a later catch-up has taken its place.
+        const auto isAnswered = std::make_shared<std::optional<bool>>();
+        const auto merge = [isAnswered](Json& reply, bool isError) {
+            const bool isRefused = FindMember(reply, "ERROR") != nullptr;
+            const bool isWhole = Accept(reply, isError) && IsWholeRecord(reply);
+            if (isWhole)
+                DataManager::Instance().MergeRecord(reply);
+            *isAnswered = isWhole || isRefused;
+        };
+        Send("user", kAPI_TYPE_USER_GET_ALL, {}, merge, kON_LOSS::Unseen);
+        // A soft restart drops the fetch's reply.
+        co_await Until([&] { return isAnswered->has_value() || !recipient; });
+        if (!recipient || **isAnswered)
+            co_return;
+    }
 }
 
 void NetworkManager::RequestUpdate(const Json& node, std::function<void(Json&, bool, Action)> callback,

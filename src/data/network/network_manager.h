@@ -17,9 +17,9 @@ class BackendFunctions;
 /// `Tied`. A reply that comes after a soft restart is dropped.
 ///
 /// The server may have done a call whose reply was lost. So when a call ends without a usable reply, the player is told
-/// that the connection failed, and the record is fetched once more, out of sight, to show what the server did. The
-/// sign-in, the server's configuration and the deletion leave that to their callers, which answer a failure on their
-/// own.
+/// that the connection failed, and the record is fetched once more, out of sight, to show what the server did; while
+/// that brings no whole record it is tried again a few times. The sign-in, the server's configuration and the deletion
+/// leave that to their callers, which answer a failure on their own.
 class NetworkManager final : public Quillmoor::SingletonSceneObject<NetworkManager> {
 public:
     /// The reply is JSON null when `isError` is set. The callback may take it apart.
@@ -43,6 +43,10 @@ public:
     void UpdateLoginType();
     /// Asks again when the answer is lost, since the server answers a repeated deletion as it did the first.
     void ReqDropAccount(Action callback);
+    /// Fetches the record out of sight and merges it, so that every screen shows what the server did with calls whose
+    /// replies were lost. A fetch that brings neither a whole record nor a refusal is made again after 2, 4, 8 and 16
+    /// seconds, and then no more. Asked again, it starts over.
+    void CatchUp();
 
     // The player.
 
@@ -129,6 +133,7 @@ private:
     void Request(std::string function, const Json& node, ReplyCallback callback, kON_LOSS onLoss);
     Routine RequestFunction(std::string function, std::string text, ReplyCallback callback, kON_LOSS onLoss);
     void CatchUpAfterLoss();
+    Routine CatchingUp();
     /// Whether the reply is neither a failure nor a refusal. It tells the player when the account is in use elsewhere.
     [[nodiscard]] static bool Accept(const Json& reply, bool isError);
     void ResGetUserData(Json& reply, bool isError);
@@ -144,4 +149,5 @@ private:
     /// The end of a deletion that has had no answer yet. Until the next sign-in, a refusal as from an account in use
     /// elsewhere may be the server telling of that deletion; asking once more tells which.
     Action m_OnDropAccount;
+    RoutineHandle m_CatchUp;
 };
