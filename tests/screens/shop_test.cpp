@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "data/network/network_manager.h"
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
@@ -401,19 +402,19 @@ class RewardsAfterALostReply : public ShopAfterALostReply {
 protected:
     using PopUps = std::vector<std::string>;
 
-    /// The next call to `path` loses its reply, and the transport's resend of it is reset; so is the catch-up's first
-    /// fetch with `isFetchLost`. The network then comes back.
-    void LoseTheNext(const std::string& path, const std::function<void()>& tap, bool isFetchLost = false) {
+    /// The next call to `path` loses its reply, and the transport's resend of it is reset; so are the first
+    /// `lostFetches` of the catch-up. Half a minute later the network comes back.
+    void LoseTheNext(const std::string& path, const std::function<void()>& tap, int lostFetches = 0) {
         Relay().Break(path, FaultRelay::Fault::DropReply);
         Relay().Break(path, FaultRelay::Fault::ResetBefore, 10);
-        if (isFetchLost)
-            Relay().Break("/functions/user", FaultRelay::Fault::ResetBefore);
+        if (lostFetches > 0)
+            Relay().Break("/functions/user", FaultRelay::Fault::ResetBefore, lostFetches);
         tap();
         Wait(0.5f);
-        Relay().Heal();
         EXPECT_EQ(CountTold(), 1);
-        Wait(isFetchLost ? 3 : 0.5f);
-        EXPECT_EQ(TakeLogged("failed"), isFetchLost ? 2 : 1);
+        Wait(kAllTheFetches);
+        Relay().Heal();
+        EXPECT_EQ(TakeLogged("failed"), 1 + lostFetches);
     }
 
     void ToTheLobby() {
@@ -485,6 +486,8 @@ protected:
     }
 
     const PopUps kWelcome = {"Gems ×200", "Tickets ×2", "Knitted Gloves ×1"};
+    /// A catch-up that gets no record gives up after these seconds.
+    static constexpr float kAllTheFetches = 31;
 };
 
 TEST_F(RewardsAfterALostReply, TheNextMailShowsWhatItAloneWon) {
@@ -503,24 +506,26 @@ TEST_F(RewardsAfterALostReply, TheNextMailShowsWhatItAloneWon) {
     ExpectTheTopBarAgrees();
 }
 
-/// With the catch-up's first fetch lost too, or not.
-class RewardsAfterALostDelivery : public RewardsAfterALostReply, public testing::WithParamInterface<bool> {};
+/// How many of the catch-up's fetches are lost too: none, the first, or all, so that the mail's claim catches up.
+class RewardsAfterALostDelivery : public RewardsAfterALostReply, public testing::WithParamInterface<int> {};
 
 TEST_P(RewardsAfterALostDelivery, TheNextMailShowsWhatItAloneWon) {
+    const bool isCaughtUp = GetParam() < 5;
     OpenMail(0); // read before, so that collecting it sends nothing ahead of the claim
     StartADelivery();
     const std::map<int, int> before = Holdings();
     LoseTheNext(
         "/functions/mission", [&] { Press("OnTouchConfirm"); }, GetParam());
-    EXPECT_EQ(Gained(before), PopUps{"Gems ×30"}) << "caught up, with gems as the mail has";
+    EXPECT_EQ(Gained(before), isCaughtUp ? PopUps{"Gems ×30"} : PopUps{}) << "the delivery pays gems, as the mail does";
     ExpectTheTopBarAgrees();
 
     EXPECT_EQ(CollectTheWelcome(0), kWelcome);
     ExpectTheTopBarAgrees();
+    EXPECT_EQ(Gained(before), (PopUps{"Gems ×230", "Tickets ×2", "Knitted Gloves ×1"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RewardsAfterALostDelivery, testing::Bool(),
-                         [](const auto& info) { return info.param ? "FetchLostToo" : "CaughtUpAtOnce"; });
+INSTANTIATE_TEST_SUITE_P(, RewardsAfterALostDelivery, testing::Values(0, 1, 5),
+                         [](const auto& info) { return Format("{0}FetchesLost", info.param); });
 
 TEST_F(RewardsAfterALostReply, TheLostDeliverySentAgainShowsItsRewardsOnce) {
     StartADelivery();

@@ -114,6 +114,7 @@ Routine NetworkManager::RequestFunction(std::string function, std::string text, 
 
 void NetworkManager::CatchUpAfterLoss() {
     UIToast::OpenLocal(kConnectionFailedText);
+    ++m_Losses;
     if (DataManager::Instance().UserData())
         CatchUp();
 }
@@ -130,19 +131,31 @@ Routine NetworkManager::CatchingUp() {
             co_await Seconds(wait);
         // The fetch may end after this routine, when a later catch-up has taken its place.
         const auto isAnswered = std::make_shared<std::optional<bool>>();
-        const auto merge = [isAnswered](Json& reply, bool isError) {
-            const bool isRefused = FindMember(reply, "ERROR") != nullptr;
-            const bool isWhole = Accept(reply, isError) && IsWholeRecord(reply);
-            if (isWhole)
-                DataManager::Instance().MergeRecord(reply);
-            *isAnswered = isWhole || isRefused;
-        };
-        Send("user", kAPI_TYPE_USER_GET_ALL, {}, merge, kON_LOSS::Unseen);
+        FetchRecord(kON_LOSS::Unseen, [isAnswered](bool answered) { *isAnswered = answered; });
         // A soft restart drops the fetch's reply.
         co_await Until([&] { return isAnswered->has_value() || !recipient; });
         if (!recipient || **isAnswered)
             co_return;
     }
+}
+
+void NetworkManager::FetchRecord(kON_LOSS onLoss, std::function<void(bool)> then) {
+    const auto merge = [this, losses = m_Losses, then](Json& reply, bool isError) {
+        const bool isRefused = FindMember(reply, "ERROR") != nullptr;
+        const bool isWhole = Accept(reply, isError) && IsWholeRecord(reply);
+        if (isWhole) {
+            DataManager::Instance().MergeRecord(reply);
+            m_CaughtUpTo = std::max(m_CaughtUpTo, losses);
+        }
+        then(isWhole || isRefused);
+    };
+    Send("user", kAPI_TYPE_USER_GET_ALL, {}, merge, onLoss);
+}
+
+void NetworkManager::SendCollecting(std::string function, int apiType, const Json& keys, ReplyCallback callback) {
+    if (m_CaughtUpTo == m_Losses)
+        return Send(std::move(function), apiType, keys, std::move(callback));
+    FetchRecord(kON_LOSS::Caller, [=, this](bool) { Send(function, apiType, keys, callback); });
 }
 
 void NetworkManager::RequestUpdate(const Json& node, std::function<void(Json&, bool, Action)> callback,
@@ -237,6 +250,7 @@ void NetworkManager::ResGetUserData(Json& reply, bool isError) {
     }
     UpdateLoginType();
     DataManager::Instance().SetUserData(reply, m_LoginType);
+    m_CaughtUpTo = m_Losses;
     GameManager::Instance().Notify<UITitle>(DataSends::Title::SignInSuccess);
     DataManager::Instance().PrologueName.clear();
 }

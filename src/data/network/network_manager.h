@@ -18,8 +18,9 @@ class BackendFunctions;
 ///
 /// The server may have done a call whose reply was lost. So when a call ends without a usable reply, the player is told
 /// that the connection failed, and the record is fetched once more, out of sight, to show what the server did; while
-/// that brings no whole record it is tried again a few times. The sign-in, the server's configuration and the deletion
-/// leave that to their callers, which answer a failure on their own.
+/// that brings no whole record it is tried again a few times, and a claim sent before one has come fetches it first.
+/// The sign-in, the server's configuration and the deletion leave that to their callers, which answer a failure on
+/// their own.
 class NetworkManager final : public Quillmoor::SingletonSceneObject<NetworkManager> {
 public:
     /// The reply is JSON null when `isError` is set. The callback may take it apart.
@@ -134,6 +135,9 @@ private:
     Routine RequestFunction(std::string function, std::string text, ReplyCallback callback, kON_LOSS onLoss);
     void CatchUpAfterLoss();
     Routine CatchingUp();
+    /// Fetches the record and merges it when it comes whole. Calls back with whether the server answered: with the
+    /// record, or with a refusal that asking again would not change.
+    void FetchRecord(kON_LOSS onLoss, std::function<void(bool isAnswered)> then);
     /// Whether the reply is neither a failure nor a refusal. It tells the player when the account is in use elsewhere.
     [[nodiscard]] static bool Accept(const Json& reply, bool isError);
     void ResGetUserData(Json& reply, bool isError);
@@ -142,6 +146,9 @@ private:
     /// Sends the default node with `keys`, an object or null, after it.
     void Send(std::string function, int apiType, const Json& keys, ReplyCallback callback,
               kON_LOSS onLoss = kON_LOSS::CatchUp);
+    /// Sends a call whose reply shows what it won, counted from what is held. While a lost reply has not been caught
+    /// up with, the record is fetched first, or what the lost call won would be shown as this one's.
+    void SendCollecting(std::string function, int apiType, const Json& keys, ReplyCallback callback);
     [[nodiscard]] ReplyCallback MergeThen(Action callback);
     [[nodiscard]] ReplyCallback CollectThen(RewardCallback callback);
 
@@ -150,4 +157,7 @@ private:
     /// elsewhere may be the server telling of that deletion; asking once more tells which.
     Action m_OnDropAccount;
     RoutineHandle m_CatchUp;
+    /// The losses told to the player, and how many of them a whole record fetched since has made up for.
+    int m_Losses = 0;
+    int m_CaughtUpTo = 0;
 };
