@@ -506,7 +506,7 @@ TEST_F(RewardsAfterALostReply, TheNextMailShowsWhatItAloneWon) {
     ExpectTheTopBarAgrees();
 }
 
-/// How many of the catch-up's fetches are lost too: none, the first, or all, so that the mail's claim catches up.
+/// How many of the catch-up's fetches are lost too: none, the first, or all, so that the next claim fetches the record.
 class RewardsAfterALostDelivery : public RewardsAfterALostReply, public testing::WithParamInterface<int> {};
 
 TEST_P(RewardsAfterALostDelivery, TheNextMailShowsWhatItAloneWon) {
@@ -516,7 +516,7 @@ TEST_P(RewardsAfterALostDelivery, TheNextMailShowsWhatItAloneWon) {
     const std::map<int, int> before = Holdings();
     LoseTheNext(
         "/functions/mission", [&] { Press("OnTouchConfirm"); }, GetParam());
-    EXPECT_EQ(Gained(before), isCaughtUp ? PopUps{"Gems ×30"} : PopUps{}) << "the delivery pays gems, as the mail does";
+    EXPECT_EQ(Gained(before), isCaughtUp ? PopUps{"Gems ×30"} : PopUps{}) << "it pays gems, as the mail does";
     ExpectTheTopBarAgrees();
 
     EXPECT_EQ(CollectTheWelcome(0), kWelcome);
@@ -524,22 +524,21 @@ TEST_P(RewardsAfterALostDelivery, TheNextMailShowsWhatItAloneWon) {
     EXPECT_EQ(Gained(before), (PopUps{"Gems ×230", "Tickets ×2", "Knitted Gloves ×1"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RewardsAfterALostDelivery, testing::Values(0, 1, 5),
-                         [](const auto& info) { return Format("{0}FetchesLost", info.param); });
-
-TEST_F(RewardsAfterALostReply, TheLostDeliverySentAgainShowsItsRewardsOnce) {
+TEST_P(RewardsAfterALostDelivery, SentAgainShowsItsRewardsOnce) {
     StartADelivery();
     const std::map<int, int> before = Holdings();
-    LoseTheNext("/functions/mission", [&] { Press("OnTouchConfirm"); });
-    const PopUps won = Gained(before);
-    ASSERT_EQ(won, PopUps{"Gems ×30"});
+    LoseTheNext(
+        "/functions/mission", [&] { Press("OnTouchConfirm"); }, GetParam());
     ASSERT_TRUE(Press("OnTouchConfirm"));
-    EXPECT_EQ(ReadPopUps(), won);
-    EXPECT_EQ(Gained(before), won) << "paid once";
+    EXPECT_EQ(ReadPopUps(), PopUps{"Gems ×30"});
+    EXPECT_EQ(Gained(before), PopUps{"Gems ×30"}) << "paid once";
     ExpectTheTopBarAgrees();
 
     EXPECT_EQ(CollectTheWelcome(0), kWelcome);
     ExpectTheTopBarAgrees();
 }
+
+INSTANTIATE_TEST_SUITE_P(, RewardsAfterALostDelivery, testing::Values(0, 1, 5),
+                         [](const auto& info) { return Format("{0}FetchesLost", info.param); });
 
 } // namespace
