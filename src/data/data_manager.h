@@ -135,7 +135,7 @@ private:
     ::SettingData m_SettingData;
     std::optional<::UserData> m_UserData;
     std::optional<::ServerData> m_ServerData;
-    /// What was held of each item that a catch-up has raised, until the next reply. The gains that a reply shows are
-    /// counted from these, since the player has seen no reward for them yet.
+    /// What was held of each item that a catch-up has raised, until the next reply. The call sent again in place of the
+    /// lost one counts its gains from these, since the player has seen no reward for them yet.
     std::map<int, int> m_HeldBeforeCatchUp;
 };

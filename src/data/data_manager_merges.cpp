@@ -239,9 +239,15 @@ RewardQueue DataManager::ParseToObtainItem(const Json* node) const {
     RewardQueue gains;
     ForEachNumbered(node, [&](int itemCode, const Json& value) {
         if (ItemQtyData gain{itemCode}; ReadJson(value, gain)) {
-            const auto caughtUp = m_HeldBeforeCatchUp.find(itemCode);
-            const int held = caughtUp != m_HeldBeforeCatchUp.end() ? caughtUp->second : GetItemQty(itemCode);
-            gain.QTY = std::max(gain.QTY, 0) - std::max(held, 0);
+            gain.QTY = std::max(gain.QTY, 0);
+            // A total no higher than what is held came with a catch-up already: this is the call whose reply was lost,
+            // sent again, and its gain counts from before the catch-up, which showed none. Any other call's counts
+            // from now.
+            int held = GetItemQty(itemCode);
+            if (const auto caughtUp = m_HeldBeforeCatchUp.find(itemCode);
+                caughtUp != m_HeldBeforeCatchUp.end() && gain.QTY <= held)
+                held = caughtUp->second;
+            gain.QTY -= std::max(held, 0);
             gains.push(gain);
         }
     });

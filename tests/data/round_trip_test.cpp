@@ -8,13 +8,16 @@ using namespace Quillmoor;
 
 namespace {
 
-/// Lets the server do its work, and then loses the reply when told to.
+/// Lets the server do its work, and then loses the reply when told to: that of the next call but the fetches of the
+/// record, which the client sends in between to catch up.
 struct LossyFunctions final : BackendFunctions {
     void Call(const std::string& function, std::string text, Completion completion) override {
         ++calls;
-        real->Call(function, std::move(text), [completion, isLost = std::exchange(losesNext, false)](auto reply) {
-            completion(isLost ? std::nullopt : reply);
-        });
+        const auto request = ParseJson(text);
+        const bool isFetch = function == "user" && request && MemberOr<int>(*request, "API_TYPE") == 1;
+        const bool isLost = !isFetch && std::exchange(losesNext, false);
+        real->Call(function, std::move(text),
+                   [completion, isLost](auto reply) { completion(isLost ? std::nullopt : reply); });
     }
 
     std::shared_ptr<BackendFunctions> real;

@@ -1,12 +1,15 @@
+#include "base/format.h"
 #include "data/network/network_manager.h"
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
+#include "framework/text/text_manager.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "screens/lobby/ui_top_bar.h"
 #include "screens/shop/ui_currency_sale_pop_up.h"
 #include "screens/shop/ui_package_popup.h"
 #include "screens/shop/ui_shop.h"
+#include "story/rewards/ui_item_popup.h"
 #include "support/game/game_test.h"
 #include "support/scripted_sdk.h"
 #include "support/web/fault_relay.h"
@@ -276,6 +279,7 @@ protected:
     using Paths = std::vector<std::pair<std::string, FaultRelay::Fault>>;
 
     static constexpr std::string_view kToldFailed = "The connection failed.";
+    static constexpr std::string_view kActiveTime = "/functions/onUpdateActiveDT";
 
     void SetUp() override {
         ShopThroughRelay::SetUp();
@@ -293,20 +297,24 @@ protected:
         Wait(0.2f);
     }
 
-    static std::string ShownCash() {
-        Node* counter = GameManager::Instance().GetObject<UITopBar>()->GetNode().Find("OnTouchCash");
-        return counter->GetInChildren<Label>()->Text();
+    /// What a counter of the top bar reads, by its button.
+    static std::string Shown(std::string_view counter) {
+        return GameManager::Instance().GetObject<UITopBar>()->GetNode().Find(counter)->GetInChildren<Label>()->Text();
     }
+    static std::string ShownCash() { return Shown("OnTouchCash"); }
 
     int CountTold() {
         return static_cast<int>(std::ranges::count_if(
             Texts(), [](const std::string& text) { return text.find(kToldFailed) != text.npos; }));
     }
 
-    /// The calls since the last look, each with the fault that it met. The Buy's resends come together as one.
+    /// The calls since the last look, each with the fault that it met, but the reports of the time played, which go on
+    /// by themselves. The Buy's resends come together as one.
     Paths TakePaths() {
         Paths paths;
         for (const FaultRelay::Call& call : Relay().TakeCalls()) {
+            if (call.path == kActiveTime)
+                continue;
             if (paths.empty() || paths.back() != std::pair(call.path, call.fault))
                 paths.emplace_back(call.path, call.fault);
         }
@@ -345,19 +353,22 @@ TEST_F(ShopAfterALostReply, ThePlayerIsToldAndSeesWhatTheServerDid) {
     EXPECT_EQ(CountTold(), 0);
 }
 
-TEST_F(ShopAfterALostReply, WhileTheNetworkStaysDownTheFetchIsTriedOnceAndNothingRepeats) {
+TEST_F(ShopAfterALostReply, WhileTheNetworkStaysDownTheFetchIsTriedAFewTimesAndNothingRepeats) {
     using enum FaultRelay::Fault;
     const int gems = Held(kITEM_CASH);
     LoseTheNextBuy("/functions/");
     EXPECT_EQ(CountTold(), 1);
     EXPECT_EQ(ShownCash(), std::to_string(gems)) << "nothing has come to catch up with";
-    Wait(30);
-    EXPECT_EQ(CountTold(), 0);
+    EXPECT_FALSE(WaitUntil([] { return IsOpen("UINetworkProgress"); }, 60)) << "the fetches are out of sight";
+    EXPECT_EQ(CountTold(), 0) << "one toast for the loss, none for the fetches";
     EXPECT_EQ(
         TakePaths(),
         (Paths{{"/functions/shop", DropReply}, {"/functions/shop", ResetBefore}, {"/functions/user", ResetBefore}}));
     EXPECT_EQ(TakeLogged("functions/shop failed"), 1);
-    EXPECT_EQ(TakeLogged("functions/user failed"), 1);
+    EXPECT_EQ(TakeLogged("functions/user failed"), 5);
+    Wait(120);
+    EXPECT_TRUE(TakePaths().empty()) << "it has given up";
+    (void)TakeLogged(kActiveTime);
 
     // The next call that goes through catches up, as ever.
     Relay().Heal();
@@ -368,5 +379,166 @@ TEST_F(ShopAfterALostReply, WhileTheNetworkStaysDownTheFetchIsTriedOnceAndNothin
     EXPECT_EQ(ShownCash(), std::to_string(gems - 20));
     EXPECT_EQ(CountTold(), 0);
 }
+
+TEST_F(ShopAfterALostReply, OnceTheNetworkComesBackTheTopBarAgreesWithTheRecordWithoutACallOfThePlayers) {
+    const int gems = Held(kITEM_CASH);
+    LoseTheNextBuy("/functions/");
+    Wait(5);
+    Relay().Heal();
+    Back();
+    ASSERT_TRUE(Reach("UILobby"));
+    EXPECT_TRUE(WaitUntil([&] { return ShownCash() == std::to_string(gems - 40); }, 60));
+    EXPECT_EQ(Held(kITEM_CASH), gems - 40);
+    EXPECT_TRUE(Data().IsNewMail());
+    EXPECT_EQ(TakePaths().back(), Paths::value_type("/functions/user", FaultRelay::Fault::None));
+    Wait(60);
+    EXPECT_TRUE(TakePaths().empty()) << "it stops at the first whole record";
+    EXPECT_EQ(TakeLogged("functions/user failed"), 2);
+    EXPECT_EQ(TakeLogged("functions/shop failed"), 1);
+}
+
+/// Reward pop-ups after a reply that was lost for good and caught up with.
+class RewardsAfterALostReply : public ShopAfterALostReply {
+protected:
+    using PopUps = std::vector<std::string>;
+
+    /// The next call to `path` loses its reply, and the transport's resend of it is reset; so are the first
+    /// `lostFetches` of the catch-up. Half a minute later the network comes back.
+    void LoseTheNext(const std::string& path, const std::function<void()>& tap, int lostFetches = 0) {
+        Relay().Break(path, FaultRelay::Fault::DropReply);
+        Relay().Break(path, FaultRelay::Fault::ResetBefore, 10);
+        if (lostFetches > 0)
+            Relay().Break("/functions/user", FaultRelay::Fault::ResetBefore, lostFetches);
+        tap();
+        Wait(0.5f);
+        EXPECT_EQ(CountTold(), 1);
+        Wait(kAllTheFetches);
+        Relay().Heal();
+        EXPECT_EQ(TakeLogged("failed"), 1 + lostFetches);
+    }
+
+    void ToTheLobby() {
+        for (int i = 0; i < 4 && TopLayer() != "UILobby"; ++i) {
+            Back();
+            Wait(0.3f);
+        }
+        ASSERT_TRUE(Reach("UILobby"));
+    }
+
+    /// Mail rows are listed newest first.
+    void OpenMail(int row) {
+        ToTheLobby();
+        ASSERT_TRUE(Press("OnTouchMail") && Reach("UIMail"));
+        Wait(0.3f);
+        ASSERT_TRUE(Press("UIMailSlot", row) && Reach("UIMailPopup"));
+        Wait(0.3f);
+    }
+
+    /// Collects the welcome mail, with the first of its choices, and reads the pop-ups that follow.
+    PopUps CollectTheWelcome(int row) {
+        OpenMail(row);
+        TapText("Collect");
+        Settle();
+        EXPECT_TRUE(Reach("UIMailSelectPopup") && Press("UIMailRewardSlot", 0));
+        Wait(0.3f);
+        TapText("OK");
+        Settle();
+        return ReadPopUps();
+    }
+
+    PopUps ReadPopUps() {
+        PopUps shown;
+        while (WaitUntil([] { return IsOpen("UIItemPopup"); }, 2)) {
+            Wait(0.5f);
+            Node& popup = GameManager::Instance().GetObject<UIItemPopup>()->GetNode();
+            shown.push_back(popup.Find("m_LabelOfItem")->Get<Label>()->Text());
+            Press("Confirm");
+        }
+        return shown;
+    }
+
+    void StartADelivery() {
+        ToTheLobby();
+        ASSERT_TRUE(Press("NavMission") && Press("OnTouchConfirm"));
+        Away(200);
+        Wait(1);
+    }
+
+    static std::map<int, int> Holdings() {
+        std::map<int, int> held;
+        for (const ItemQtyData& item : Player().ITEM)
+            held[item.ITEM_CODE] = item.QTY;
+        return held;
+    }
+    /// The pop-ups of what was gained since `before`.
+    static PopUps Gained(const std::map<int, int>& before) {
+        PopUps shown;
+        for (const auto& [item, qty] : Holdings()) {
+            if (const int gain = qty - (before.contains(item) ? before.at(item) : 0); gain > 0)
+                shown.push_back(BundleText(1586, BundleText(item), gain));
+        }
+        return shown;
+    }
+
+    static void ExpectTheTopBarAgrees() {
+        EXPECT_EQ(ShownCash(), std::to_string(Held(kITEM_CASH)));
+        EXPECT_EQ(Shown("OnTouchTicket"), std::to_string(Held(kTickets)));
+    }
+
+    const PopUps kWelcome = {"Gems ×200", "Tickets ×2", "Knitted Gloves ×1"};
+    /// A catch-up that gets no record gives up after these seconds.
+    static constexpr float kAllTheFetches = 31;
+};
+
+TEST_F(RewardsAfterALostReply, TheNextMailShowsWhatItAloneWon) {
+    const int tickets = Held(kTickets);
+    TapBuy(kTwoTickets);
+    AnswerYes();
+    ASSERT_TRUE(Reach("UIMailPopup"));
+    OpenMail(1);
+    OpenMail(0);
+    LoseTheNext("/functions/mail", [&] { TapText("Collect"); });
+    EXPECT_EQ(Held(kTickets), tickets + 2);
+    ExpectTheTopBarAgrees();
+
+    EXPECT_EQ(CollectTheWelcome(1), kWelcome);
+    EXPECT_EQ(Held(kTickets), tickets + 4);
+    ExpectTheTopBarAgrees();
+}
+
+/// How many of the catch-up's fetches are lost too: none, the first, or all, so that the next claim fetches the record.
+class RewardsAfterALostDelivery : public RewardsAfterALostReply, public testing::WithParamInterface<int> {};
+
+TEST_P(RewardsAfterALostDelivery, TheNextMailShowsWhatItAloneWon) {
+    const bool isCaughtUp = GetParam() < 5;
+    OpenMail(0); // read before, so that collecting it sends nothing ahead of the claim
+    StartADelivery();
+    const std::map<int, int> before = Holdings();
+    LoseTheNext(
+        "/functions/mission", [&] { Press("OnTouchConfirm"); }, GetParam());
+    EXPECT_EQ(Gained(before), isCaughtUp ? PopUps{"Gems ×30"} : PopUps{}) << "it pays gems, as the mail does";
+    ExpectTheTopBarAgrees();
+
+    EXPECT_EQ(CollectTheWelcome(0), kWelcome);
+    ExpectTheTopBarAgrees();
+    EXPECT_EQ(Gained(before), (PopUps{"Gems ×230", "Tickets ×2", "Knitted Gloves ×1"}));
+}
+
+TEST_P(RewardsAfterALostDelivery, SentAgainShowsItsRewardsOnce) {
+    StartADelivery();
+    const std::map<int, int> before = Holdings();
+    LoseTheNext(
+        "/functions/mission", [&] { Press("OnTouchConfirm"); }, GetParam());
+    ASSERT_TRUE(Press("OnTouchConfirm"));
+    EXPECT_EQ(ReadPopUps(), PopUps{"Gems ×30"});
+    EXPECT_EQ(Gained(before), PopUps{"Gems ×30"}) << "paid once";
+    ExpectTheTopBarAgrees();
+
+    EXPECT_EQ(CollectTheWelcome(0), kWelcome);
+    ExpectTheTopBarAgrees();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardsAfterALostDelivery, testing::Values(0, 1, 5),
+                         [](const auto& info) { return Format("{0}FetchesLost", info.param); });
 
 } // namespace

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 using namespace Constants;
 using namespace Quillmoor;
@@ -28,6 +30,9 @@ constexpr int kConnectionFailedText = 10028;
 constexpr int kDropAccountUnknownText = 20760;
 /// How often a deletion is sent before the player is left to try again.
 constexpr int kDropAccountAttempts = 4;
+/// The waits before each fetch of a catch-up, in seconds: a network that comes back within half a minute shows what the
+/// server did without a call of the player's, and one that stays down costs five fetches.
+constexpr std::array<float, 5> kCatchUpWaits = {0, 2, 4, 8, 16};
 
 /// A fetch answers the whole record. A reply without these is none, and taking it would show the player an empty one.
 constexpr std::array<std::string_view, 5> kRecordKeys = {"CRDT", "DT", "ITEM", "STORY", "LOBBY_CHAR"};
@@ -105,23 +110,53 @@ Routine NetworkManager::RequestFunction(std::string function, std::string text, 
     Json reply = isError ? Json() : std::move(*parsed);
     RunIfSet(callback, reply, isError);
     if (isError && onLoss == kON_LOSS::CatchUp)
-        CatchUpAfterLoss();
+        CatchUpAfterLoss(kConnectionFailedText);
 }
 
-void NetworkManager::CatchUpAfterLoss() {
-    UIToast::OpenLocal(kConnectionFailedText);
-    FetchQuietly();
+void NetworkManager::CatchUpAfterLoss(int text) {
+    UIToast::OpenLocal(text);
+    ++m_Losses;
+    if (DataManager::Instance().UserData())
+        CatchUp();
 }
 
-void NetworkManager::FetchQuietly() {
-    if (!DataManager::Instance().UserData())
-        return;
-    // Once only: if this fails too, the next call that succeeds catches up.
-    const auto merge = [](Json& reply, bool isError) {
-        if (Accept(reply, isError) && IsWholeRecord(reply))
+void NetworkManager::CatchUp() {
+    m_CatchUp.Stop();
+    m_CatchUp = StartRoutine(CatchingUp());
+}
+
+Routine NetworkManager::CatchingUp() {
+    const Ref<DataManager> recipient = &DataManager::Instance();
+    for (const float wait : kCatchUpWaits) {
+        if (wait > 0)
+            co_await Seconds(wait);
+        // The fetch may end after this routine, when a later catch-up has taken its place.
+        const auto isAnswered = std::make_shared<std::optional<bool>>();
+        FetchRecord(kON_LOSS::Unseen, [isAnswered](bool answered) { *isAnswered = answered; });
+        // A soft restart drops the fetch's reply.
+        co_await Until([&] { return isAnswered->has_value() || !recipient; });
+        if (!recipient || **isAnswered)
+            co_return;
+    }
+}
+
+void NetworkManager::FetchRecord(kON_LOSS onLoss, std::function<void(bool)> then) {
+    const auto merge = [this, losses = m_Losses, then](Json& reply, bool isError) {
+        const bool isRefused = FindMember(reply, "ERROR") != nullptr;
+        const bool isWhole = Accept(reply, isError) && IsWholeRecord(reply);
+        if (isWhole) {
             DataManager::Instance().MergeRecord(reply);
+            m_CaughtUpTo = std::max(m_CaughtUpTo, losses);
+        }
+        then(isWhole || isRefused);
     };
-    Send("user", kAPI_TYPE_USER_GET_ALL, {}, merge, kON_LOSS::Unseen);
+    Send("user", kAPI_TYPE_USER_GET_ALL, {}, merge, onLoss);
+}
+
+void NetworkManager::SendCollecting(std::string function, int apiType, const Json& keys, ReplyCallback callback) {
+    if (m_CaughtUpTo == m_Losses)
+        return Send(std::move(function), apiType, keys, std::move(callback));
+    FetchRecord(kON_LOSS::Caller, [=, this](bool) { Send(function, apiType, keys, callback); });
 }
 
 void NetworkManager::RequestUpdate(const Json& node, std::function<void(Json&, bool, Action)> callback,
@@ -216,6 +251,7 @@ void NetworkManager::ResGetUserData(Json& reply, bool isError) {
     }
     UpdateLoginType();
     DataManager::Instance().SetUserData(reply, m_LoginType);
+    m_CaughtUpTo = m_Losses;
     GameManager::Instance().Notify<UITitle>(DataSends::Title::SignInSuccess);
     DataManager::Instance().PrologueName.clear();
 }
@@ -246,8 +282,7 @@ void NetworkManager::SendDropAccount(int attempts, Action onLoss) {
 }
 
 void NetworkManager::FindOutDropAccount() {
-    UIToast::OpenLocal(kDropAccountUnknownText);
     // The server refuses every call of a deleted account but the deletion, as if it were in use elsewhere, so the fetch
     // is refused when the deletion was made, and `Accept` sends the deletion once more to tell which.
-    FetchQuietly();
+    CatchUpAfterLoss(kDropAccountUnknownText);
 }

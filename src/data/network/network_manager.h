@@ -17,8 +17,9 @@ class BackendFunctions;
 /// `Tied`. A reply that comes after a soft restart is dropped.
 ///
 /// The server may have done a call whose reply was lost. So when a call ends without a usable reply, the player is told
-/// that the connection failed, and the record is fetched once more, out of sight, to show what the server did. The
-/// sign-in and the server's configuration leave that to their callers, which answer a failure on their own; the
+/// that the connection failed, and the record is fetched once more, out of sight, to show what the server did; while
+/// that brings no whole record it is tried again a few times, and a claim sent before one has come fetches it first.
+/// The sign-in and the server's configuration leave that to their callers, which answer a failure on their own; the
 /// deletion tells and finds out on its own.
 class NetworkManager final : public Quillmoor::SingletonSceneObject<NetworkManager> {
 public:
@@ -45,6 +46,10 @@ public:
     /// answer is lost, the player is told that the account may not have been deleted, and a fetch of the record finds
     /// out whether it was: the callback runs once it is known to have been.
     void ReqDropAccount(Action callback);
+    /// Fetches the record out of sight and merges it, so that every screen shows what the server did with calls whose
+    /// replies were lost. A fetch that brings neither a whole record nor a refusal is made again after 2, 4, 8 and 16
+    /// seconds, and then no more. Asked again, it starts over.
+    void CatchUp();
 
     // The player.
 
@@ -130,9 +135,12 @@ private:
 
     void Request(std::string function, const Json& node, ReplyCallback callback, kON_LOSS onLoss);
     Routine RequestFunction(std::string function, std::string text, ReplyCallback callback, kON_LOSS onLoss);
-    void CatchUpAfterLoss();
-    /// Fetches the record without the overlay and merges it, when one is held.
-    void FetchQuietly();
+    /// Tells the player with the built-in text `text` that a call's reply was lost, and catches up.
+    void CatchUpAfterLoss(int text);
+    Routine CatchingUp();
+    /// Fetches the record and merges it when it comes whole. Calls back with whether the server answered: with the
+    /// record, or with a refusal that asking again would not change.
+    void FetchRecord(kON_LOSS onLoss, std::function<void(bool isAnswered)> then);
     /// Whether the reply is neither a failure nor a refusal. It tells the player when the account is in use elsewhere.
     [[nodiscard]] static bool Accept(const Json& reply, bool isError);
     void ResGetUserData(Json& reply, bool isError);
@@ -143,6 +151,9 @@ private:
     /// Sends the default node with `keys`, an object or null, after it.
     void Send(std::string function, int apiType, const Json& keys, ReplyCallback callback,
               kON_LOSS onLoss = kON_LOSS::CatchUp);
+    /// Sends a call whose reply shows what it won, counted from what is held. While a lost reply has not been caught
+    /// up with, the record is fetched first, or what the lost call won would be shown as this one's.
+    void SendCollecting(std::string function, int apiType, const Json& keys, ReplyCallback callback);
     [[nodiscard]] ReplyCallback MergeThen(Action callback);
     [[nodiscard]] ReplyCallback CollectThen(RewardCallback callback);
 
@@ -150,4 +161,8 @@ private:
     /// The end of a deletion that has had no answer yet. Until the next sign-in, a refusal as from an account in use
     /// elsewhere may be the server telling of that deletion; asking once more tells which.
     Action m_OnDropAccount;
+    RoutineHandle m_CatchUp;
+    /// The losses told to the player, and how many of them a whole record fetched since has made up for.
+    int m_Losses = 0;
+    int m_CaughtUpTo = 0;
 };

@@ -29,8 +29,8 @@ NetworkManager::ReplyCallback OrIfRefused(NetworkManager::ReplyCallback callback
 } // namespace
 
 void NetworkManager::ReqAttendanceV2(int index, bool isAd, RewardCallback callback, Action onRefusal) {
-    Send("user", kAPI_TYPE_USER_ATTENDANCE_V2, {{"INDEX", index}, {"AD", isAd ? 1 : 0}},
-         OrIfRefused(CollectThen(callback), onRefusal));
+    SendCollecting("user", kAPI_TYPE_USER_ATTENDANCE_V2, {{"INDEX", index}, {"AD", isAd ? 1 : 0}},
+                   OrIfRefused(CollectThen(callback), onRefusal));
 }
 
 void NetworkManager::ReqPuzzleReward(Action callback) {
@@ -88,7 +88,8 @@ void NetworkManager::ReqClearStory(const DirectionData& data, const std::vector<
             choices[std::to_string(index)] = now;
         choices["DT"] = now;
     }
-    Send("story", kAPI_TYPE_STORY_CLEAR_V2, {{"INDEX", data.INDEX}, {"SELECT", choices}}, CollectThen(callback));
+    SendCollecting("story", kAPI_TYPE_STORY_CLEAR_V2, {{"INDEX", data.INDEX}, {"SELECT", choices}},
+                   CollectThen(callback));
 }
 
 void NetworkManager::ReqSkipStory(const DirectionData& data, Action callback) {
@@ -173,7 +174,7 @@ void NetworkManager::ReqReductionMission(bool isShowAd, Action callback) {
 }
 
 void NetworkManager::ReqFinishMission(RewardCallback callback) {
-    Send("mission", kAPI_TYPE_MISSION_COMPLETE, {}, CollectThen(callback));
+    SendCollecting("mission", kAPI_TYPE_MISSION_COMPLETE, {}, CollectThen(callback));
 }
 
 void NetworkManager::ReqOpenMail(const MailData* data, Action callback) {
@@ -189,7 +190,7 @@ void NetworkManager::ReqObtainMail(std::int64_t mailId, const SelectedItems& sel
         for (int position = 0; const ItemQtyData& pick : picks)
             listed[std::to_string(position++)] = {{"ITEM_CODE", pick.ITEM_CODE}, {"QTY", pick.QTY}};
     }
-    Send("mail", kAPI_TYPE_MAIL_OBTAIN, keys, CollectThen(callback));
+    SendCollecting("mail", kAPI_TYPE_MAIL_OBTAIN, keys, CollectThen(callback));
 }
 
 void NetworkManager::ReqDeleteMail(std::int64_t mailId, Action callback) {
