@@ -42,7 +42,8 @@ void UIRoomInfo::Notify(Enum value) {
     if (!m_Data)
         return;
     switch (EnumExtension::Parse<kNOTIFY>(value)) {
-    case kNOTIFY::Refresh: return UpdateGifts();
+    case kNOTIFY::Refresh:
+    case kNOTIFY::CatchUp: return UpdateGifts();
     case kNOTIFY::SendGift: return UpdateTalk(&MapScriptData::GIFT);
     }
 }

@@ -13,8 +13,8 @@ struct MapScriptData;
 /// A visit to a companion's room: they say a line, and the player may give them a gift.
 class UIRoomInfo final : public Quillmoor::QLayer {
 public:
-    /// `Refresh` lists the gifts anew; `SendGift` has the companion say thanks.
-    enum class kNOTIFY { Refresh, SendGift };
+    /// `Refresh` and `CatchUp` list the gifts anew; `SendGift` has the companion say thanks.
+    enum class kNOTIFY { Refresh, SendGift, CatchUp };
 
     static void Open(const CharacterData& data);
 

@@ -29,6 +29,10 @@ void UISelect::Notify(Enum value) {
     switch (EnumExtension::Parse<kNOTIFY>(value)) {
     case kNOTIFY::TimeOut: return TimeOut();
     case kNOTIFY::ShowHint: return ShowHint();
+    case kNOTIFY::CatchUp:
+        for (UIBaseSelectSlot* slot : m_List)
+            dynamic_cast<UISelectSlot&>(*slot).UpdateState();
+        return;
     }
 }
 

@@ -7,7 +7,8 @@ class UISelectSlot;
 /// The game's list of options, with its hint and its countdown. In a replay it takes the saved option unseen.
 class UISelect final : public Quillmoor::UIBaseSelect {
 public:
-    enum class kNOTIFY { TimeOut, ShowHint };
+    /// `CatchUp` shows each option's price, or that it is paid, as the record has it now.
+    enum class kNOTIFY { TimeOut, ShowHint, CatchUp };
 
     void Notify(Enum value) override;
     void Hide() override;
