@@ -55,6 +55,25 @@ TEST_F(Choices, APaidOptionIsChargedOnceAndOnlyWhenItIsTaken) {
     EXPECT_EQ(std::ranges::count(Outside().script.backend.events, "EPISODE_1_SELECT_NON", &LoggedEvent::name), 1);
 }
 
+class ChoicesAfterALostReply : public StoryPlayTest {
+protected:
+    ChoicesAfterALostReply() : StoryPlayTest({.relay = true}) {}
+};
+
+TEST_F(ChoicesAfterALostReply, AnOptionPaidForUnseenShowsItselfPaidAndIsTakenForNothingMore) {
+    ASSERT_TRUE(BeginAfter(kPrologue) && ReadToOption(kBuns));
+    const int gems = Held(kITEM_CASH);
+    ASSERT_TRUE(LoseTheReplyWhile("story", [&] { return Choose(kBuns); }));
+    EXPECT_EQ(Held(kITEM_CASH), gems - 10);
+    ASSERT_TRUE(IsChoosing());
+    EXPECT_TRUE(ShowsText("Paid"));
+
+    Choose(kBuns);
+    ASSERT_TRUE(Reach("UIFavorEffect"));
+    EXPECT_TRUE(Took(10105));
+    EXPECT_EQ(Held(kITEM_CASH), gems - 10);
+}
+
 TEST_F(Choices, AMissingObjectIsOfferedAndBuyingItTakesTheOption) {
     ASSERT_TRUE(BeginAfter(kPrologue) && ReadToOption(kGlass));
     Choose(kGlass);
