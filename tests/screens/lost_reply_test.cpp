@@ -13,6 +13,7 @@
 #include "screens/lobby/ui_story_progress.h"
 #include "screens/mail/ui_mail_popup.h"
 #include "screens/room/ui_room.h"
+#include "story/story_manager.h"
 #include "support/game/game_test.h"
 
 using namespace Quillmoor;
@@ -20,7 +21,7 @@ using Constants::kITEM_CASH;
 
 namespace {
 
-constexpr int kCake = 501, kOilskins = 401, kTwoTickets = 316;
+constexpr int kCake = 501, kCompass = 503, kOilskins = 401, kTwoTickets = 316;
 constexpr int kBeforeFirstNight = 105;
 
 class AfterALostReply : public GameTest {
@@ -58,15 +59,25 @@ TEST_F(AfterALostReply, TheDeliveryShowsItUnderWayThenDoneAndCollectsIt) {
     EXPECT_EQ(Player().MISSION.EDDT, 0);
 }
 
-TEST_F(AfterALostReply, AGiftLeavesTheTrayAndRaisesTheTrust) {
+class RoomAfterALostReply : public AfterALostReply {
+protected:
+    RoomAfterALostReply() : AfterALostReply({.extraItems = {{kCompass, 1}}}) {}
+};
+
+TEST_F(RoomAfterALostReply, AGiftLeavesTheTrayRaisesTheTrustAndIsThanked) {
     ASSERT_TRUE(ReachLobby() && Press("NavRoom") && Press("UIRoomSlot") && Reach("UIRoomInfo"));
     ASSERT_EQ(Held(kCake), 1);
     const float before = Trust();
     ASSERT_TRUE(LoseTheReplyWhile("story", [&] { return Press("C_501"); }));
     EXPECT_EQ(Held(kCake), 0);
-    EXPECT_FALSE(CanTap("C_501"));
+    EXPECT_EQ(TopLayer(), "UIFavorEffect");
     EXPECT_GT(Trust(), before);
-    EXPECT_EQ(TopLayer(), "UIRoomInfo");
+    ASSERT_TRUE(Reach("UIRoomInfo"));
+    EXPECT_FALSE(CanTap("C_501"));
+
+    ASSERT_TRUE(LoseTheReplyWhile("story", [&] { return Press("P_503"); }));
+    EXPECT_TRUE(WaitUntil([] { return StoryManager::Instance().IsPlay(); })) << "the compass's own story";
+    EXPECT_EQ(Held(kCompass), 0);
 }
 
 TEST_F(AfterALostReply, AStoryResetFromTheSettingsShowsInTheLobbyAndTheRemindersCallNoOne) {
