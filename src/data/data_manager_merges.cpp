@@ -104,6 +104,11 @@ void AnnounceCurrency(int itemCode) {
         game.Notify<UITopBar>(DataSends::TopBar::UpdateTicket);
 }
 
+template <class... Layers>
+void NotifyEach(Receivers<Layers...>, Enum value) {
+    (GameManager::Instance().Notify<Layers>(value), ...);
+}
+
 } // namespace
 
 void DataManager::SetUserData(Json& node, ::SettingData::kLOGIN_TYPE type) {
@@ -142,7 +147,7 @@ void DataManager::MergeRecord(Json& record) {
         if (heldQty < item.QTY)
             m_HeldBeforeCatchUp.try_emplace(item.ITEM_CODE, heldQty);
     }
-    GameManager::Instance().Notify<UIMail>(DataSends::Mail::Refresh);
+    NotifyEach(DataSends::RecordViews{}, DataSends::Record::CatchUp);
 }
 
 void DataManager::Merge(Json& reply, bool isShowEffect) {

@@ -6,16 +6,30 @@
 #include "framework/upward.h"
 #include "platform/scene/template.h"
 #include "platform/ui/panel.h"
+#include "screens/attendance/ui_attendance.h"
+#include "screens/closet/ui_closet.h"
+#include "screens/closet/ui_closet_popup.h"
 #include "screens/diary/ui_diary.h"
 #include "screens/lobby/ui_lobby.h"
 #include "screens/lobby/ui_lobby_nav.h"
+#include "screens/lobby/ui_story_progress.h"
 #include "screens/lobby/ui_top_bar.h"
 #include "screens/mail/ui_mail.h"
+#include "screens/mail/ui_mail_popup.h"
+#include "screens/mission/ui_mission.h"
+#include "screens/mission/ui_mission_change.h"
 #include "screens/notice/ui_notice.h"
 #include "screens/popup/ui_character_popup.h"
+#include "screens/popup/ui_episode_reward_popup.h"
+#include "screens/popup/ui_input_name.h"
 #include "screens/room/ui_room.h"
+#include "screens/room/ui_room_info.h"
+#include "screens/room/ui_special_selector.h"
 #include "screens/shop/ui_shop.h"
 #include "screens/title/ui_title.h"
+#include "screens/tutorial/ui_tutorial.h"
+#include "story/choices/ui_select.h"
+#include "story/rewards/ui_story_object_popup.h"
 #include "story/upward.h"
 #include "support/game/game_test.h"
 
@@ -24,12 +38,18 @@ namespace {
 template <class Sent, class Receiver>
 void ExpectKnown() {
     for (const EnumMember& member : EnumMembers<Sent>())
-        EXPECT_TRUE(EnumFromName<typename Receiver::kNOTIFY>(member.name)) << member.name;
+        EXPECT_TRUE(EnumFromName<typename Receiver::kNOTIFY>(member.name))
+            << member.name << " to " << Quillmoor::TypeName(Quillmoor::TypeOf<Receiver>());
+}
+
+template <class Sent, class... Receiver>
+void ExpectKnownToEach(Receivers<Receiver...>) {
+    (ExpectKnown<Sent, Receiver>(), ...);
 }
 
 TEST(Notifications, EveryNameSentUpwardIsKnownToItsReceiver) {
     ExpectKnown<FrameworkSends::Notice, UINotice>();
-    ExpectKnown<DataSends::Mail, UIMail>();
+    ExpectKnownToEach<DataSends::Record>(DataSends::RecordViews{});
     ExpectKnown<DataSends::Shop, UIShop>();
     ExpectKnown<DataSends::Title, UITitle>();
     ExpectKnown<DataSends::TopBar, UITopBar>();

@@ -287,10 +287,11 @@ protected:
         (void)Relay().TakeCalls();
     }
 
-    /// `downAfter` is the path of what fails after the Buy too.
-    void LoseTheNextBuy(const std::string& downAfter = "/functions/shop") {
-        Relay().Break("/functions/shop", FaultRelay::Fault::DropReply);
-        Relay().Break(downAfter, FaultRelay::Fault::ResetBefore, 100);
+    /// `downAfter` is the path of what else fails after the Buy.
+    void LoseTheNextBuy(const std::string& downAfter = {}) {
+        Relay().Break("/functions/shop", FaultRelay::Fault::LoseForGood);
+        if (!downAfter.empty())
+            Relay().Break(downAfter, FaultRelay::Fault::ResetBefore, 100);
         TapBuy(kTwoTickets);
         AnswerYes();
         Settle();

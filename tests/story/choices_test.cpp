@@ -55,6 +55,25 @@ TEST_F(Choices, APaidOptionIsChargedOnceAndOnlyWhenItIsTaken) {
     EXPECT_EQ(std::ranges::count(Outside().script.backend.events, "EPISODE_1_SELECT_NON", &LoggedEvent::name), 1);
 }
 
+class ChoicesAfterALostReply : public StoryPlayTest {
+protected:
+    ChoicesAfterALostReply() : StoryPlayTest({.relay = true}) {}
+};
+
+TEST_F(ChoicesAfterALostReply, AnOptionPaidForUnseenShowsItselfPaidAndIsTakenForNothingMore) {
+    ASSERT_TRUE(BeginAfter(kPrologue) && ReadToOption(kBuns));
+    const int gems = Held(kITEM_CASH);
+    ASSERT_TRUE(LoseTheReplyWhile("story", [&] { return Choose(kBuns); }));
+    EXPECT_EQ(Held(kITEM_CASH), gems - 10);
+    ASSERT_TRUE(IsChoosing());
+    EXPECT_TRUE(ShowsText("Paid"));
+
+    Choose(kBuns);
+    ASSERT_TRUE(Reach("UIFavorEffect"));
+    EXPECT_TRUE(Took(10105));
+    EXPECT_EQ(Held(kITEM_CASH), gems - 10);
+}
+
 TEST_F(Choices, AMissingObjectIsOfferedAndBuyingItTakesTheOption) {
     ASSERT_TRUE(BeginAfter(kPrologue) && ReadToOption(kGlass));
     Choose(kGlass);
@@ -98,6 +117,8 @@ TEST_F(Choices, AVideoOptionIsTakenOnlyOnceTheVideoIsWatched) {
 
 class TimedChoice : public StoryPlayTest {
 protected:
+    using StoryPlayTest::StoryPlayTest;
+
     /// In the storm, which only a player in oilskins gets through.
     bool ReachTimedChoice() {
         constexpr int kOilskins = 401;
@@ -123,6 +144,20 @@ TEST_F(TimedChoice, AHintMarksTheBestOptionAndATimeOutTakesTheWorst) {
     Wait(1.5f);
     EXPECT_TRUE(Took(10301));
     EXPECT_FALSE(IsOpen("UISelectTimer"));
+}
+
+class TimedChoiceAfterALostReply : public TimedChoice {
+protected:
+    TimedChoiceAfterALostReply() : TimedChoice({.relay = true}) {}
+};
+
+TEST_F(TimedChoiceAfterALostReply, AHintSpentUnseenMarksTheBestOption) {
+    ASSERT_TRUE(ReachTimedChoice());
+    const int hints = Held(kITEM_HINT);
+    ASSERT_TRUE(LoseTheReplyWhile("story", [&] { return Press("UseHint"); }));
+    EXPECT_EQ(Held(kITEM_HINT), hints - 1);
+    EXPECT_FALSE(CanTap("UseHint"));
+    EXPECT_TRUE(FindTarget("Option", 1)->node->Find("Heart")->IsActiveInHierarchy());
 }
 
 TEST_F(TimedChoice, TheCountdownWaitsWhileAHintIsOfferedForAVideo) {

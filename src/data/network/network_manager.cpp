@@ -93,6 +93,8 @@ Routine NetworkManager::RequestFunction(std::string function, std::string text, 
     // A soft restart disposes the data manager, and with it all that the reply is meant for.
     const Ref<DataManager> recipient = &DataManager::Instance();
     const bool isSeen = onLoss != kON_LOSS::Unseen;
+    ++*m_Unanswered;
+    const std::shared_ptr<void> ended(nullptr, [count = m_Unanswered](void*) { --*count; });
     const PendingReply pending;
     if (isSeen)
         GameManager::Instance().Show<UINetworkProgress>();

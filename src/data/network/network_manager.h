@@ -109,6 +109,9 @@ public:
 
     // The transport.
 
+    /// Whether a call has yet to end, the unseen fetch of a catch-up among them.
+    [[nodiscard]] bool IsWaiting() const { return *m_Unanswered > 0; }
+
     [[nodiscard]] BackendFunctions& FunctionsInstance() const;
     /// The keys that every request begins with.
     [[nodiscard]] Json GetDefaultNode(int apiType) const;
@@ -158,6 +161,8 @@ private:
     [[nodiscard]] ReplyCallback CollectThen(RewardCallback callback);
 
     SettingData::kLOGIN_TYPE m_LoginType = SettingData::kLOGIN_TYPE::None;
+    /// Shared with the routines, which may end after this object.
+    std::shared_ptr<int> m_Unanswered = std::make_shared<int>(0);
     /// The end of a deletion that has had no answer yet. Until the next sign-in, a refusal as from an account in use
     /// elsewhere may be the server telling of that deletion; asking once more tells which.
     Action m_OnDropAccount;

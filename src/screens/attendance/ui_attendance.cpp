@@ -7,6 +7,7 @@
 #include "data/sounds.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/enum_extension.h"
 #include "framework/util/util_manager.h"
 #include "platform/scene/random.h"
 #include "platform/scene/register.h"
@@ -51,6 +52,11 @@ void UIAttendance::Initialization() {
 void UIAttendance::DisposeObject() {
     GameManager::Instance().Notify<UILobby>(UILobby::kNOTIFY::ShowReviewPopup);
     QLayer::DisposeObject();
+}
+
+void UIAttendance::Notify(Enum value) {
+    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::CatchUp && !DataManager::Instance().IsValidAttendance())
+        Close();
 }
 
 void UIAttendance::UpdateUI(const AttendanceData& data) {

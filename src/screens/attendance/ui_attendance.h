@@ -10,8 +10,12 @@ struct AttendanceData;
 /// The daily gift, claimed plainly or doubled by a video. Only a claim closes it, or a table with no row to offer.
 class UIAttendance final : public Quillmoor::QLayer {
 public:
+    /// `CatchUp` closes it once the day's gift is taken.
+    enum class kNOTIFY { CatchUp };
+
     void Initialization() override;
     void DisposeObject() override;
+    void Notify(Enum value) override;
 
     void OnTouchConfirm();
     void OnTouchAd();

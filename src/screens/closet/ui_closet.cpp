@@ -49,7 +49,8 @@ void UICloset::Initialization() {
 
 void UICloset::Notify(Enum value) {
     switch (EnumExtension::Parse<kNOTIFY>(value)) {
-    case kNOTIFY::Refresh: return Refresh();
+    case kNOTIFY::Refresh:
+    case kNOTIFY::CatchUp: return Refresh();
     case kNOTIFY::ShowSellIcon:
     case kNOTIFY::HideSellIcon:
         for (UIClosetSlot* slot : m_ListOfClothesSlot)

@@ -13,7 +13,7 @@ class UISkeletonCharacterSlot;
 class UICloset final : public Quillmoor::QLayer {
 public:
     /// Costumes are not bought back, so `ShowSellIcon` too leaves the badges hidden.
-    enum class kNOTIFY { Refresh, ShowSellIcon, HideSellIcon, ShowCharacter, HideCharacter };
+    enum class kNOTIFY { Refresh, ShowSellIcon, HideSellIcon, ShowCharacter, HideCharacter, CatchUp };
 
     void Initialization() override;
     void Notify(Enum value) override;

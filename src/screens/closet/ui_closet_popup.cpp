@@ -7,6 +7,7 @@
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/enum_extension.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
 #include "platform/ui/texture_widget.h"
@@ -31,6 +32,12 @@ void UIClosetPopup::UpdateUI(const CostumeData& costume) {
     m_LabelOfPrice->SetText(std::to_string(m_Data->PAYMENT.QTY));
     m_LabelOfDesc->SetText(item ? BundleText(item->ITEM_DESC) : "");
     SpriteManager::Instance().UpdateCostumePreviewTexture(*m_TextureOfPreviewCharacter, costume.INDEX);
+}
+
+void UIClosetPopup::Notify(Enum value) {
+    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::CatchUp && m_Data &&
+        DataManager::Instance().HasItemQty(m_Data->INDEX, 1, false))
+        OnEscapeEvent();
 }
 
 void UIClosetPopup::DisposeObject() {

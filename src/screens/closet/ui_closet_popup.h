@@ -10,8 +10,12 @@ struct ShopData;
 /// Shows a costume that the player lacks, and sells it.
 class UIClosetPopup final : public Quillmoor::QLayer {
 public:
+    /// `CatchUp` closes it once the costume is owned.
+    enum class kNOTIFY { CatchUp };
+
     /// Closes at once when the shop has no such row.
     void UpdateUI(const CostumeData& costume);
+    void Notify(Enum value) override;
     void DisposeObject() override;
 
     /// Buys.

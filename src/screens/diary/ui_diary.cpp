@@ -96,6 +96,10 @@ void UIDiary::Notify(Enum value) {
     case kNOTIFY::RevertTab: return RevertTab();
     case kNOTIFY::RefreshPuzzle: return MakePuzzle();
     case kNOTIFY::RefreshCutscene: return MakeCutscenes();
+    case kNOTIFY::CatchUp:
+        ShowProgress();
+        MakePuzzle();
+        return MakeCutscenes();
     }
 }
 
@@ -153,8 +157,11 @@ void UIDiary::UpdateTab(kSTATE state) {
 }
 
 void UIDiary::UpdateProgress() {
-    if (!GameManager::Instance().IsTop<UILobby>())
-        return;
+    if (GameManager::Instance().IsTop<UILobby>())
+        ShowProgress();
+}
+
+void UIDiary::ShowProgress() {
     if (!m_ListOfTab.empty())
         UpdateIllusts();
     for (UIDiaryMemoryButton* button : m_ListOfMemory)

@@ -19,7 +19,7 @@ public:
     /// `Hidden` has a button but no page.
     enum class kSTATE { Info, Puzzle, CutScene, Hidden };
     /// `Refresh` turns to the selected tab; `RevertTab` selects the tab of the character shown.
-    enum class kNOTIFY { Refresh, RevertTab, RefreshPuzzle, RefreshCutscene };
+    enum class kNOTIFY { Refresh, RevertTab, RefreshPuzzle, RefreshCutscene, CatchUp };
 
     void Initialization() override;
     void Notify(Enum value) override;
@@ -47,6 +47,7 @@ private:
     void UpdateTab(kSTATE state);
     /// Once the lobby is on top again, redraws what episodes, gifts and rewards may have changed meanwhile.
     void UpdateProgress();
+    void ShowProgress();
 
     void UpdateProfile();
     void UpdateIllusts();

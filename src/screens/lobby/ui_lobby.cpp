@@ -193,6 +193,11 @@ void UILobby::Notify(Enum value) {
     case kNOTIFY::CheckEpisodeReward: return Greetings::EpisodeReward();
     case kNOTIFY::UpdateRemainAdTime: return UpdateRewardedAd();
     case kNOTIFY::UpdateCharacter: return UpdateCharacter();
+    case kNOTIFY::CatchUp:
+        // Not the package icons: one that comes on offer opens its pop-up, which waits for the lobby to be shown.
+        UpdateStoryButton();
+        UpdateCharacter();
+        return UpdateRewardedAd();
     case kNOTIFY::ShowShareButton:
     case kNOTIFY::HideShareButton:
     case kNOTIFY::UpdateMissionDT: return;

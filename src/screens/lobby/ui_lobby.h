@@ -28,6 +28,7 @@ public:
         CheckEpisodeReward,
         UpdateRemainAdTime,
         UpdateCharacter,
+        CatchUp,
     };
     enum class kSTORY_BUTTON { Episode, Critical, Ending, HiddenEnding, Special };
 

@@ -47,8 +47,10 @@ void UIStoryProgress::Show() {
 }
 
 void UIStoryProgress::Notify(Enum value) {
-    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::UpdateProgress)
-        UpdateProgress();
+    switch (EnumExtension::Parse<kNOTIFY>(value)) {
+    case kNOTIFY::UpdateProgress:
+    case kNOTIFY::CatchUp: return UpdateProgress();
+    }
 }
 
 void UIStoryProgress::DisposeObject() {

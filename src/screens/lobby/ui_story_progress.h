@@ -8,7 +8,7 @@ class UIStoryProgressSpot;
 /// The lobby's bar of how far this round of the story has come, with a marker at each critical episode.
 class UIStoryProgress final : public Quillmoor::QLayer {
 public:
-    enum class kNOTIFY { UpdateProgress };
+    enum class kNOTIFY { UpdateProgress, CatchUp };
 
     void Initialization() override;
     void Show() override;

@@ -36,8 +36,10 @@ void UIMail::DisposeObject() {
 }
 
 void UIMail::Notify(Enum value) {
-    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::Refresh)
-        Reload();
+    switch (EnumExtension::Parse<kNOTIFY>(value)) {
+    case kNOTIFY::Refresh:
+    case kNOTIFY::CatchUp: return Reload();
+    }
 }
 
 void UIMail::OnEscapeEvent() {

@@ -9,7 +9,7 @@ class UIMailSlot;
 /// The mail box: the player's valid mails, newest first, with obtain-all and delete-all.
 class UIMail final : public Quillmoor::QLayer {
 public:
-    enum class kNOTIFY { Refresh };
+    enum class kNOTIFY { Refresh, CatchUp };
 
     void Initialization() override;
     void DisposeObject() override;

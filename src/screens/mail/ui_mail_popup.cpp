@@ -20,6 +20,8 @@
 #include "screens/mail/ui_mail_select_popup.h"
 #include "story/rewards/ui_item_popup.h"
 
+#include <algorithm>
+
 using namespace Quillmoor;
 
 REGISTER_COMPONENT(UIMailPopup);
@@ -68,8 +70,18 @@ void UIMailPopup::DisposeObject() {
 }
 
 void UIMailPopup::Notify(Enum value) {
-    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::Cancel)
-        m_IsCancelled = true;
+    switch (EnumExtension::Parse<kNOTIFY>(value)) {
+    case kNOTIFY::Cancel: m_IsCancelled = true; return;
+    case kNOTIFY::CatchUp: return CatchUp();
+    }
+}
+
+void UIMailPopup::CatchUp() {
+    const DataManager& data = DataManager::Instance();
+    if (const MailData* mail = m_Data ? data.GetMailData(m_Data->MAIL_ID) : nullptr)
+        UpdateUI(*mail);
+    else if (m_Data || std::ranges::none_of(data.UserMailData(), &MailData::HoldsRewards))
+        Close();
 }
 
 void UIMailPopup::UpdateUI(const MailData& mail) {

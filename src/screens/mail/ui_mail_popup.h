@@ -14,8 +14,9 @@ class UIMailRewardSlot;
 /// select item, or deletes a mail that has nothing more to give.
 class UIMailPopup final : public Quillmoor::QLayer {
 public:
-    /// `Cancel` breaks off the picking.
-    enum class kNOTIFY { Cancel };
+    /// `Cancel` breaks off the picking. `CatchUp` shows the mail as it is now, and closes the pop-up once the mail, or
+    /// in the merged view every reward, is gone.
+    enum class kNOTIFY { Cancel, CatchUp };
 
     /// Marks the mail as opened, then shows it and runs `onOpened`.
     static void Open(const MailData& mail, Action onOpened = {});
@@ -34,6 +35,7 @@ private:
     /// With this many cells the row no longer fits, and starts at the left.
     static constexpr std::size_t kPIVOT_SORT_COUNT = 5;
 
+    void CatchUp();
     void ShowMessage(std::string_view message);
     void ShowRewards(const std::vector<ItemQtyData>& rewards, bool areTaken);
     void Delete();

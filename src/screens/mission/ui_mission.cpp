@@ -67,8 +67,10 @@ void UIMission::Initialization() {
 }
 
 void UIMission::Notify(Enum value) {
-    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::Change)
-        ShowPrepare();
+    switch (EnumExtension::Parse<kNOTIFY>(value)) {
+    case kNOTIFY::Change: return ShowPrepare();
+    case kNOTIFY::CatchUp: return CheckState();
+    }
 }
 
 void UIMission::Update(float deltaTime) {

@@ -11,8 +11,8 @@ class TextureWidget;
 class UIMission final : public Quillmoor::QLayer {
 public:
     enum class kSTATE { Prepare, InProgress, Finish };
-    /// The mission has been swapped for another.
-    enum class kNOTIFY { Change };
+    /// `Change`: the mission has been swapped for another.
+    enum class kNOTIFY { Change, CatchUp };
 
     void Initialization() override;
     void Notify(Enum value) override;

@@ -6,6 +6,7 @@
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/enum_extension.h"
 #include "framework/util/util_manager.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
@@ -30,11 +31,24 @@ int Price() {
 
 void UIMissionChange::Initialization() {
     QLayer::Initialization();
+    m_MissionIndex = DataManager::Instance().UserMissionData().INDEX;
+    CheckCooldown();
+    m_LabelOfCash->SetText(std::to_string(Price()));
+}
+
+void UIMissionChange::Notify(Enum value) {
+    if (EnumExtension::Parse<kNOTIFY>(value) != kNOTIFY::CatchUp)
+        return;
+    if (DataManager::Instance().UserMissionData().INDEX != m_MissionIndex)
+        return OnEscapeEvent();
+    CheckCooldown();
+}
+
+void UIMissionChange::CheckCooldown() {
     const double untilCooldownStarts = UtilManager::Instance().GetRemainTime(
         NetworkManager::Instance().GetCurrentTime(), DataManager::Instance().UserMissionData().AD_EDDT);
     m_RemainTime.Start(untilCooldownStarts + TableManager::Instance().GetValue(kVALUE_MISSION_CHANGE_AD_COOLDOWN));
     UpdateAdLabel();
-    m_LabelOfCash->SetText(std::to_string(Price()));
 }
 
 void UIMissionChange::OnEscapeEvent() {

@@ -6,6 +6,7 @@
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/enum_extension.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
 #include "screens/lobby/ui_lobby.h"
@@ -33,6 +34,11 @@ void UIEpisodeRewardPopup::Initialization() {
     m_LabelOfButton->SetText(BundleText(kTextPlainReward, tables.GetValue(kVALUE_MAIN_EPISODE_REWARD)));
     m_RootOfConfirmButton->SetActive(false);
     m_Delay = StartRoutine(ShowConfirmButton());
+}
+
+void UIEpisodeRewardPopup::Notify(Enum value) {
+    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::CatchUp && !DataManager::Instance().IsEarnEpisodeReward())
+        Close();
 }
 
 void UIEpisodeRewardPopup::OnTouchConfirm() {

@@ -7,7 +7,11 @@ class Label;
 /// The reward of a main episode, taken as it is or raised by a video. It closes only once the reward is claimed.
 class UIEpisodeRewardPopup final : public Quillmoor::QLayer {
 public:
+    /// `CatchUp` closes it once the reward is claimed.
+    enum class kNOTIFY { CatchUp };
+
     void Initialization() override;
+    void Notify(Enum value) override;
     void OnTouchConfirm();
     void OnTouchAd();
     /// Lets the lobby go on with its greetings.

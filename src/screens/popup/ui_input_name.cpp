@@ -7,6 +7,7 @@
 #include "framework/components/ui_toast.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/enum_extension.h"
 #include "platform/graphics/markup.h"
 #include "platform/scene/register.h"
 #include "platform/ui/text_field.h"
@@ -26,6 +27,12 @@ constexpr int kTextConfirmName = 10032;
 void UIInputName::Initialization() {
     QLayer::Initialization();
     GetNode().GetInChildren<TextField>()->SetLimit(static_cast<int>(PlayerName::kLongest));
+}
+
+void UIInputName::Notify(Enum value) {
+    const UserData* player = DataManager::Instance().UserData();
+    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::CatchUp && player && !player->NAME.empty())
+        Close();
 }
 
 void UIInputName::OnTouchSubmit(const std::string& text) {

@@ -6,7 +6,11 @@
 /// a name is accepted.
 class UIInputName final : public Quillmoor::QLayer {
 public:
+    /// `CatchUp` closes it once the player has a name.
+    enum class kNOTIFY { CatchUp };
+
     void Initialization() override;
+    void Notify(Enum value) override;
     void OnTouchSubmit(const std::string& text);
 
 private:

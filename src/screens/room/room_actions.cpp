@@ -37,6 +37,11 @@ bool IsAnswerPending() {
     return GameManager::Instance().HasKey<UIFavorEffect>();
 }
 
+bool IsSpecialNext() {
+    const DirectionData* episode = StoryManager::GetNextDirectionData();
+    return episode && episode->TYPE == DirectionData::kTYPE::Special;
+}
+
 void StayAlone(Action onSkipped) {
     const DirectionData* episode = StoryManager::GetNextDirectionData();
     if (!episode) {
@@ -45,9 +50,13 @@ void StayAlone(Action onSkipped) {
     }
     NetworkManager::Instance().ReqSkipStory(*episode, [onSkipped = std::move(onSkipped)] {
         RunIfSet(onSkipped);
-        UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowLobby);
+        ReturnAfterSkipping();
         GameManager::Instance().Notify<UILobby>(UILobby::kNOTIFY::UpdateStoryButton);
     });
+}
+
+void ReturnAfterSkipping() {
+    UILobbyNav::Navigate(UILobbyNav::kNOTIFY::ShowLobby);
 }
 
 void RefuseAsLocked(bool isUnlockedByPrologue) {

@@ -14,8 +14,13 @@ namespace RoomActions {
 /// the room, would lose a story.
 [[nodiscard]] bool IsAnswerPending();
 
+/// Whether the lobby's story button leads here, to choose whom to spend the special episode with.
+[[nodiscard]] bool IsSpecialNext();
+
 /// Skips the special episode. When the server agrees, runs `onSkipped` and returns to the lobby's pane.
 void StayAlone(Action onSkipped = {});
+/// What follows the skip: the lobby's pane.
+void ReturnAfterSkipping();
 
 /// Refuses a touch on something that the prologue, or else a later episode, unlocks.
 void RefuseAsLocked(bool isUnlockedByPrologue);

@@ -74,20 +74,28 @@ void UIGiftSlot::OnTouch() {
     case GiftState::InvalidTarget: return UIToast::Open(kWrongCharacterText);
     case GiftState::Usable:
         PlayConfirm();
+        if (UIRoomInfo* room = GameManager::Instance().GetObject<UIRoomInfo>())
+            room->AwaitGift(m_ItemCode);
         return NetworkManager::Instance().ReqSendGift(m_ItemCode, m_CharacterIndex, Tied([this] { OnGiven(); }));
     }
 }
 
-void UIGiftSlot::OnGiven() {
+void UIGiftSlot::Thank(int itemCode, int characterIndex) {
     GameManager& layers = GameManager::Instance();
     layers.Notify<UIRoom>(UIRoom::kNOTIFY::UpdateFavor);
-
-    const auto play = [this](UIFavorEffect& effect) {
-        const ItemData* item = TableManager::Instance().GetItemData(m_ItemCode);
-        effect.UpdateUI(m_CharacterIndex, item ? item->FAVOR : 0);
-        effect.SetDisposeCallback([itemCode = m_ItemCode] { ReactToGift(itemCode); });
+    const auto play = [&](UIFavorEffect& effect) {
+        const ItemData* item = TableManager::Instance().GetItemData(itemCode);
+        effect.UpdateUI(characterIndex, item ? item->FAVOR : 0);
+        effect.SetDisposeCallback([itemCode] { ReactToGift(itemCode); });
     };
     layers.Push<UIFavorEffect>(play, Constants::kTEMPLATE_UI_COMMON_FAVOR_EFFECT);
+}
+
+void UIGiftSlot::OnGiven() {
+    GameManager& layers = GameManager::Instance();
+    if (UIRoomInfo* room = layers.GetObject<UIRoomInfo>())
+        room->ForgetGift();
+    Thank(m_ItemCode, m_CharacterIndex);
 
     if (const int left = DataManager::Instance().GetItemQty(m_ItemCode); left > 0)
         m_Label->SetText(std::to_string(left));

@@ -9,6 +9,9 @@ struct ItemQtyData;
 /// A pooled cell for a gift that the player holds. A touch gives it to the companion.
 class UIGiftSlot final : public Quillmoor::QObject {
 public:
+    /// What a gift brings once the server has taken it: more Trust, the favour effect, then the gift's story or thanks.
+    static void Thank(int itemCode, int characterIndex);
+
     void UpdateUI(const ItemQtyData& data, int characterIndex);
     void OnTouch();
     void DisposeObject() override;

@@ -46,13 +46,25 @@ void UIRoom::UpdateFavor() {
 void UIRoom::Notify(Enum value) {
     switch (EnumExtension::Parse<kNOTIFY>(value)) {
     case kNOTIFY::UpdateFavor: return UpdateFavor();
-    case kNOTIFY::UpdateThumbnail:
-        for (UIRoomSlot* slot : m_List)
-            slot->UpdateThumbnail();
-        return;
+    case kNOTIFY::UpdateThumbnail: return UpdateThumbnails();
     case kNOTIFY::ShowSpecialUI: return m_RootOfSpecialInfo->SetActive(true);
     case kNOTIFY::HideSpecialUI: return m_RootOfSpecialInfo->SetActive(false);
     case kNOTIFY::CheckSpecialUI: return;
+    case kNOTIFY::CatchUp: return CatchUp();
+    }
+}
+
+void UIRoom::UpdateThumbnails() {
+    for (UIRoomSlot* slot : m_List)
+        slot->UpdateThumbnail();
+}
+
+void UIRoom::CatchUp() {
+    UpdateThumbnails();
+    UpdateFavor();
+    if (m_RootOfSpecialInfo->IsActive() && !RoomActions::IsSpecialNext()) {
+        m_RootOfSpecialInfo->SetActive(false);
+        RoomActions::ReturnAfterSkipping();
     }
 }
 

@@ -9,7 +9,7 @@ class UIRoomSlot;
 class UIRoom final : public Quillmoor::QLayer {
 public:
     /// `CheckSpecialUI` is a question for `CheckResult`: does the banner show?
-    enum class kNOTIFY { UpdateFavor, UpdateThumbnail, ShowSpecialUI, HideSpecialUI, CheckSpecialUI };
+    enum class kNOTIFY { UpdateFavor, UpdateThumbnail, ShowSpecialUI, HideSpecialUI, CheckSpecialUI, CatchUp };
 
     void Initialization() override;
     void Show() override;
@@ -23,6 +23,9 @@ public:
 private:
     void AddSlots();
     void UpdateFavor();
+    void UpdateThumbnails();
+    /// The banner goes once its episode is no longer next.
+    void CatchUp();
 
     std::vector<Ref<Node>> m_TransOfRoot;
     Ref<Node> m_RootOfSpecialInfo;

@@ -43,8 +43,20 @@ void UIRoomInfo::Notify(Enum value) {
         return;
     switch (EnumExtension::Parse<kNOTIFY>(value)) {
     case kNOTIFY::Refresh: return UpdateGifts();
+    case kNOTIFY::CatchUp: return CatchUp();
     case kNOTIFY::SendGift: return UpdateTalk(&MapScriptData::GIFT);
     }
+}
+
+void UIRoomInfo::AwaitGift(int itemCode) {
+    m_GiftAsked.emplace(itemCode, DataManager::Instance().GetItemQty(itemCode));
+}
+
+void UIRoomInfo::CatchUp() {
+    const auto asked = std::exchange(m_GiftAsked, {});
+    UpdateGifts();
+    if (asked && DataManager::Instance().GetItemQty(asked->first) < asked->second)
+        UIGiftSlot::Thank(asked->first, m_Data->INDEX);
 }
 
 void UIRoomInfo::UpdateGifts() {
@@ -71,6 +83,7 @@ void UIRoomInfo::OnEscapeEvent() {
 
 void UIRoomInfo::DisposeObject() {
     m_Data = nullptr;
+    m_GiftAsked.reset();
     DismissFigure(m_Character);
     GameManager::DisposeObjectList(m_List);
     QLayer::DisposeObject();

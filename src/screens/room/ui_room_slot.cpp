@@ -21,15 +21,6 @@ using namespace Quillmoor;
 
 REGISTER_COMPONENT(UIRoomSlot);
 
-namespace {
-
-bool IsSpecialNext() {
-    const DirectionData* episode = StoryManager::GetNextDirectionData();
-    return episode && episode->TYPE == DirectionData::kTYPE::Special;
-}
-
-} // namespace
-
 void UIRoomSlot::UpdateUI(const CharacterData& data) {
     m_Data = &data;
     m_LabelOfName->SetText(BundleText(data.INDEX));
@@ -80,7 +71,7 @@ void UIRoomSlot::OnTouch() {
     PlayConfirm();
     GameManager& layers = GameManager::Instance();
     bool isSpecialShown = layers.CheckResult<UIRoom>(UIRoom::kNOTIFY::CheckSpecialUI);
-    if (isSpecialShown && !IsSpecialNext()) {
+    if (isSpecialShown && !RoomActions::IsSpecialNext()) {
         // The special episode was passed by, and only a later reply said so: the banner has outlived it.
         layers.Notify<UIRoom>(UIRoom::kNOTIFY::HideSpecialUI);
         isSpecialShown = false;

@@ -7,6 +7,7 @@
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/enum_extension.h"
 #include "platform/scene/register.h"
 #include "platform/ui/grid.h"
 #include "screens/common/figure.h"
@@ -44,6 +45,14 @@ void UISpecialSelector::UpdateUI(const CharacterData& data) {
     DismissFigure(m_Character);
     const int costume = TableManager::Instance().GetDefaultCostumeIndex(data.INDEX);
     m_Character = RoomActions::ShowCompanion(*m_TransOfCharacter, data.INDEX, costume);
+}
+
+void UISpecialSelector::Notify(Enum value) {
+    if (!m_Data || EnumExtension::Parse<kNOTIFY>(value) != kNOTIFY::CatchUp)
+        return;
+    if (!RoomActions::IsSpecialNext())
+        return OnEscapeEvent();
+    AddChoices();
 }
 
 const DirectionData* UISpecialSelector::Episode() const {

@@ -12,9 +12,13 @@ struct PayData;
 /// Asks whether to spend the special episode with this companion, choose another, or stay alone and skip it.
 class UISpecialSelector final : public Quillmoor::QLayer {
 public:
+    /// `CatchUp` closes it once the episode has been skipped, and drops the price once it has been bought.
+    enum class kNOTIFY { CatchUp };
+
     static void Open(const CharacterData& data);
 
     void UpdateUI(const CharacterData& data);
+    void Notify(Enum value) override;
     void OnEscapeEvent() override;
     void DisposeObject() override;
 

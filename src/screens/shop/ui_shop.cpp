@@ -43,6 +43,11 @@ void UIShop::Notify(Enum value) {
     case kNOTIFY::RefreshPrice: std::ranges::for_each(m_List, &UIShopBaseSlot::UpdatePrice); break;
     case kNOTIFY::UpdateSoldOut: std::ranges::for_each(m_List, &UIShopBaseSlot::UpdateSoldOut); break;
     case kNOTIFY::UpdatePosition: UpdatePosition(); break;
+    case kNOTIFY::CatchUp:
+        std::ranges::for_each(m_List, &UIShopBaseSlot::UpdateSoldOut);
+        if (m_RewardedAd)
+            m_RewardedAd->UpdateRewardedAd();
+        break;
     }
 }
 

@@ -13,7 +13,7 @@ class UIShopBaseSlot;
 class UIShop final : public Quillmoor::QLayer {
 public:
     /// `ShowPackage` always builds its tab anew; `ShowItem` leaves its own alone when it already shows.
-    enum class kNOTIFY { ShowPackage, ShowItem, RefreshPrice, UpdateSoldOut, UpdatePosition };
+    enum class kNOTIFY { ShowPackage, ShowItem, RefreshPrice, UpdateSoldOut, UpdatePosition, CatchUp };
 
     /// Opens the shop, unless it is open, and sends it `ShowPackage` or `ShowItem`.
     static void Open(kNOTIFY tab);

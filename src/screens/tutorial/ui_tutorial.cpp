@@ -1,10 +1,12 @@
 #include "screens/tutorial/ui_tutorial.h"
 
 #include "base/log.h"
+#include "data/data_manager.h"
 #include "data/network/network_manager.h"
 #include "data/table_manager.h"
 #include "framework/layers/game_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/enum_extension.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/register.h"
 #include "platform/ui/canvas.h"
@@ -129,6 +131,12 @@ void UITutorial::EndRow() {
         lifted->Lower();
     if (std::exchange(m_HasOpenedRoom, false))
         GameManager::Instance().Pop<UIRoomInfo>();
+}
+
+void UITutorial::Notify(Enum value) {
+    const UserData* player = DataManager::Instance().UserData();
+    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::CatchUp && player && player->TUTORIAL != 0)
+        Close();
 }
 
 void UITutorial::Finish() {

@@ -12,7 +12,11 @@ struct TutorialData;
 /// dark. It closes once the server has recorded it as done.
 class UITutorial final : public Quillmoor::QLayer {
 public:
+    /// `CatchUp` closes it once the server has it as done.
+    enum class kNOTIFY { CatchUp };
+
     void Initialization() override;
+    void Notify(Enum value) override;
     /// Shows the lobby. A dispose callback is not run.
     void DisposeObject() override;
 

@@ -29,7 +29,15 @@ void UISelect::Notify(Enum value) {
     switch (EnumExtension::Parse<kNOTIFY>(value)) {
     case kNOTIFY::TimeOut: return TimeOut();
     case kNOTIFY::ShowHint: return ShowHint();
+    case kNOTIFY::CatchUp: return CatchUp();
     }
+}
+
+void UISelect::CatchUp() {
+    for (UIBaseSelectSlot* slot : m_List)
+        dynamic_cast<UISelectSlot&>(*slot).UpdateState();
+    if (m_HintsBeforeAsking && DataManager::Instance().GetItemQty(Constants::kITEM_HINT) < *m_HintsBeforeAsking)
+        ShowHint();
 }
 
 void UISelect::Hide() {
@@ -43,6 +51,7 @@ void UISelect::UpdateUI(const std::vector<VNSelectData>& list, float timeLimit) 
         return;
     UIBaseSelect::UpdateUI(list, timeLimit);
     SetEnableDirection(false);
+    m_HintsBeforeAsking.reset();
 
     const bool hasPrice =
         std::ranges::any_of(list, [](const VNSelectData& option) { return option.PAY.NEED_QTY != 0; });
@@ -54,8 +63,11 @@ void UISelect::UpdateUI(const std::vector<VNSelectData>& list, float timeLimit) 
 
 void UISelect::OnTouchHint() {
     PlayConfirm();
-    if (DataManager::Instance().HasItemQty(Constants::kITEM_HINT, 1, false))
+    const DataManager& data = DataManager::Instance();
+    if (data.HasItemQty(Constants::kITEM_HINT, 1, false)) {
+        m_HintsBeforeAsking = data.GetItemQty(Constants::kITEM_HINT);
         return NetworkManager::Instance().ReqUseHint(Tied([this] { ShowHint(); }));
+    }
     GameManager& game = GameManager::Instance();
     game.Push<UICharacterPopup>(Constants::kTEMPLATE_UI_POPUP_CHARACTER);
     game.Notify<UICharacterPopup>(StorySends::CharacterPopup::Hint);
@@ -93,6 +105,7 @@ void UISelect::TimeOut() {
 }
 
 void UISelect::ShowHint() {
+    m_HintsBeforeAsking.reset();
     if (const auto rewarded = RewardedSlots(); !rewarded.empty())
         std::ranges::max(rewarded, {}, FirstRewardQty)->ShowHintEffect();
     m_RootOfHint->SetActive(false);

@@ -2,12 +2,16 @@
 
 #include "story_engine/layers/ui_base_select.h"
 
+#include <optional>
+
 class UISelectSlot;
 
 /// The game's list of options, with its hint and its countdown. In a replay it takes the saved option unseen.
 class UISelect final : public Quillmoor::UIBaseSelect {
 public:
-    enum class kNOTIFY { TimeOut, ShowHint };
+    /// `CatchUp` shows each option's price, or that it is paid, as the record has it now, and the hint once it is
+    /// spent.
+    enum class kNOTIFY { TimeOut, ShowHint, CatchUp };
 
     void Notify(Enum value) override;
     void Hide() override;
@@ -24,6 +28,7 @@ private:
     void TimeOut();
     /// Marks the most rewarding option.
     void ShowHint();
+    void CatchUp();
     void OnSelect(Quillmoor::UIBaseSelectSlot& slot);
     Routine ShowTip();
 
@@ -34,6 +39,8 @@ private:
     Ref<Node> m_ObjectTip;
     float m_TipDisableTime = 0;
     RoutineHandle m_TipRoutine;
+    /// The hints held when one was asked for, until it shows.
+    std::optional<int> m_HintsBeforeAsking;
 
     BOOST_DESCRIBE_CLASS(UISelect, (Quillmoor::UIBaseSelect), (OnTouchHint), (),
                          (m_RootOfHint, m_ObjectTip, m_TipDisableTime))

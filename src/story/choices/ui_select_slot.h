@@ -28,6 +28,8 @@ public:
     /// The sorting layer of the button's panel.
     void UpdateLayer(std::string layer);
     void ShowHintEffect() { m_RootOfHint->SetActive(true); }
+    /// Draws the price, or that it is paid, from the player record.
+    void UpdateState();
     void OnTouch();
     void DisposeObject() override;
 
@@ -38,7 +40,6 @@ private:
     static constexpr const char* kDEFAULT_LAYER_NAME = "Default";
 
     [[nodiscard]] kSTATE GetState() const;
-    void UpdateState();
     void ShowPrice();
     void ShowObject(bool isOwned);
 

@@ -6,6 +6,7 @@
 #include "data/sounds.h"
 #include "data/table_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/enum_extension.h"
 #include "platform/scene/register.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -21,6 +22,12 @@ void UIStoryObjectPopup::UpdateUI(const VNSelectPayData& data) {
     m_LabelOfQty->SetText(std::to_string(data.NEED_QTY));
     m_LabelOfObjectName->SetText(BundleText(data.NEED_INDEX));
     UpdatePay();
+}
+
+void UIStoryObjectPopup::Notify(Enum value) {
+    if (EnumExtension::Parse<kNOTIFY>(value) == kNOTIFY::CatchUp &&
+        DataManager::Instance().HasItemQty(m_Data.NEED_INDEX, 1, false))
+        OnEscapeEvent();
 }
 
 void UIStoryObjectPopup::OnTouchPurchase() {

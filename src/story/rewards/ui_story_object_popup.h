@@ -9,7 +9,11 @@ class Sprite;
 /// Sells the story object that an option needs. The opener learns of a purchase by looking again once it has closed.
 class UIStoryObjectPopup final : public Quillmoor::QLayer {
 public:
+    /// `CatchUp` closes it once the object is held.
+    enum class kNOTIFY { CatchUp };
+
     void UpdateUI(const Quillmoor::VNSelectPayData& data);
+    void Notify(Enum value) override;
     void OnTouchPurchase();
     void OnEscapeEvent() override;
 

@@ -185,6 +185,8 @@ struct FaultRelay::State {
     std::condition_variable changed;
     bool stopping = false;
     std::vector<Rule> rules;
+    /// The bodies of the calls whose replies `LoseForGood` lost.
+    std::set<std::string> lostForGood;
     std::vector<Call> calls;
     std::list<std::shared_ptr<Held>> held;
     std::set<int> clients;
@@ -210,11 +212,16 @@ struct FaultRelay::State {
     }
 
     /// The fault that the call meets, and the body that it is answered with in place of the server's.
-    std::pair<Fault, std::string> Take(const std::string& path) {
+    std::pair<Fault, std::string> Take(const Call& call) {
+        if (lostForGood.contains(call.body))
+            return {Fault::ResetBefore, ""};
         for (Rule& rule : rules)
-            if (rule.count > 0 && path.starts_with(rule.prefix)) {
+            if (rule.count > 0 && call.path.starts_with(rule.prefix)) {
                 --rule.count;
-                return {rule.fault, rule.body};
+                if (rule.fault != Fault::LoseForGood)
+                    return {rule.fault, rule.body};
+                lostForGood.insert(call.body);
+                return {Fault::DropReply, ""};
             }
         return {Fault::None, ""};
     }
@@ -270,7 +277,7 @@ struct FaultRelay::State {
         std::string replacement;
         {
             const std::lock_guard lock(mutex);
-            std::tie(call.fault, replacement) = Take(call.path);
+            std::tie(call.fault, replacement) = Take(call);
             calls.push_back(call);
             if (call.fault == Fault::Hold || call.fault == Fault::Abandon) {
                 entry = held.emplace_back(std::make_shared<Held>());
@@ -386,6 +393,7 @@ void FaultRelay::Answer(std::string pathPrefix, std::string body, int count) {
 void FaultRelay::Heal() {
     const std::lock_guard lock(m_State->mutex);
     m_State->rules.clear();
+    m_State->lostForGood.clear();
 }
 
 bool FaultRelay::AwaitHeld(int count, std::chrono::milliseconds limit) {

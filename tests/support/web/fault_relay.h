@@ -30,6 +30,9 @@ public:
         Abandon,
         /// Passes the call on and answers 200 with the body given to `Answer` in place of the server's reply.
         Replace,
+        /// Drops the reply as `DropReply` does, and then resets, as `ResetBefore` does, each call with the same body
+        /// until `Heal`: the client's own resends of it. The calls are told with the fault that each met.
+        LoseForGood,
     };
 
     struct Call {
