@@ -525,13 +525,20 @@ TEST_P(RewardsAfterALostDelivery, TheNextMailShowsWhatItAloneWon) {
     EXPECT_EQ(Gained(before), (PopUps{"Gems ×230", "Tickets ×2", "Knitted Gloves ×1"}));
 }
 
-TEST_P(RewardsAfterALostDelivery, SentAgainShowsItsRewardsOnce) {
+TEST_P(RewardsAfterALostDelivery, ALostFinishPaysOnceAndShowsItsRewardsIfSentAgain) {
+    const bool isCaughtUp = GetParam() < 5;
     StartADelivery();
     const std::map<int, int> before = Holdings();
     LoseTheNext(
         "/functions/mission", [&] { Press("OnTouchConfirm"); }, GetParam());
-    ASSERT_TRUE(Press("OnTouchConfirm"));
-    EXPECT_EQ(ReadPopUps(), PopUps{"Gems ×30"});
+    if (isCaughtUp) {
+        // The pane has followed the record: the next delivery is offered, and there is no finish to send again.
+        EXPECT_TRUE(CanTap("OnTouchChange"));
+        EXPECT_EQ(Player().MISSION.EDDT, 0);
+    } else {
+        ASSERT_TRUE(Press("OnTouchConfirm"));
+        EXPECT_EQ(ReadPopUps(), PopUps{"Gems ×30"});
+    }
     EXPECT_EQ(Gained(before), PopUps{"Gems ×30"}) << "paid once";
     ExpectTheTopBarAgrees();
 
