@@ -403,11 +403,10 @@ class RewardsAfterALostReply : public ShopAfterALostReply {
 protected:
     using PopUps = std::vector<std::string>;
 
-    /// The next call to `path` loses its reply, and the transport's resend of it is reset; so are the first
-    /// `lostFetches` of the catch-up. Half a minute later the network comes back.
+    /// The next call to `path` loses its reply for good, and so do the first `lostFetches` of the catch-up. Half a
+    /// minute later the network comes back.
     void LoseTheNext(const std::string& path, const std::function<void()>& tap, int lostFetches = 0) {
-        Relay().Break(path, FaultRelay::Fault::DropReply);
-        Relay().Break(path, FaultRelay::Fault::ResetBefore, 10);
+        Relay().Break(path, FaultRelay::Fault::LoseForGood);
         if (lostFetches > 0)
             Relay().Break("/functions/user", FaultRelay::Fault::ResetBefore, lostFetches);
         tap();
